@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace anvil {
+
+void RegisterContent() {}
+
+}  // namespace anvil

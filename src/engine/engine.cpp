@@ -1,0 +1,82 @@
+#include "engine/engine.h"
+
+#include "engine/math/random.h"
+
+#include "engine/scene/hook_lists.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace anvil {
+namespace {
+
+bool quitRequested = false;
+
+void Broadcast(const std::function<void(Component&)>& call) {
+    for (Component* component : Scenes::FindAll<Component>())
+        if (component->IsAlive()) component->Guarded([&] { call(*component); });
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+    quitRequested = false;
+    Time::clocks = {};
+    Random() = RandomStream(options.seed);
+}
+
+Engine::~Engine() {
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    Scenes::Clear();
+    Scheduler::Clear();
+}
+
+void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
+    Time::BeginFrame(realDelta);
+
+    // 1. What has come in from outside.
+
+    // 2. New components.
+    HookLists::RunFirstFrame();
+
+    // 3. Fixed steps.
+    while (Time::NextFixedStep()) {
+        HookLists::Run(Hook::FixedStep);
+        Scheduler::RunFixedStep();
+    }
+
+    // 4. The game's frame.
+    HookLists::Run(Hook::Frame);
+    Scheduler::RunFrame();
+
+    // 5. Animation.
+
+    // 6. Whatever follows the final poses.
+    HookLists::Run(Hook::AfterFrame);
+
+    // 7. What is seen and heard.
+    HookLists::Run(Hook::Gui);
+    Scheduler::RunEndOfFrame();
+
+    // 8. Changes that no running hook may see.
+    SceneGraph::CollectGarbage();
+    Scenes::RunPendingLoad();
+}
+
+void Engine::Quit() {
+    quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return quitRequested;
+}
+
+void Engine::AnnounceFocus(bool focused) {
+    Broadcast([&](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+bool Engine::IsDevelopmentBuild() {
+    return ANVIL_DEVELOPMENT;
+}
+
+}  // namespace anvil
