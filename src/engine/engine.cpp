@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 
 #include "engine/scene/hook_lists.h"
@@ -50,6 +51,7 @@ void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
     Scheduler::RunFrame();
 
     // 5. Animation.
+    Animator::StepAll();
 
     // 6. Whatever follows the final poses.
     HookLists::Run(Hook::AfterFrame);
