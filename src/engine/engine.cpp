@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/math/random.h"
 
 #include "engine/scene/hook_lists.h"
@@ -30,6 +31,7 @@ Engine::~Engine() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Scenes::Clear();
     Scheduler::Clear();
+    Audio::Stop();
 }
 
 void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
@@ -57,6 +59,7 @@ void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
     HookLists::Run(Hook::AfterFrame);
 
     // 7. What is seen and heard.
+    Audio::Update();
     HookLists::Run(Hook::Gui);
     Scheduler::RunEndOfFrame();
 
