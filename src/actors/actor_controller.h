@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/quaternion.h"
+#include "engine/math/vector4.h"
 #include "engine/scene/component.h"
 #include "foundation/action.h"
 #include "weapons/weapon_manager.h"
@@ -55,8 +56,8 @@ public:
     virtual bool IsGroupedUp() = 0;
 
     // Notices. A spawn asks `GetLoadout` and `WeaponParent`, then sends `SwitchedToWeapon`, `EnableInput`, `SpawnAt`.
-    // A fall sends `DisableInput`, `StartRagdoll`, and later `GettingUp`, `EnableInput`, `EndRagdoll`. A death sends `Die`,
-    // `DisableInput`.
+    // A fall sends `DisableInput`, `StartRagdoll`, and later `GettingUp`, `EnableInput`, `EndRagdoll`. A death sends
+    // `Die`, `DisableInput`.
 
     virtual void SwitchedToWeapon(Weapon* weapon) = 0;
     /// Before health and balance change.

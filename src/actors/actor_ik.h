@@ -16,6 +16,8 @@ public:
     float weight = 0;
 
     void OnCreate() override;
+    /// Hands the look-at to the animator, for the animation step that follows.
+    void OnFrame() override;
 };
 
 }  // namespace anvil

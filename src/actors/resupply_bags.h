@@ -6,8 +6,8 @@
 
 namespace anvil {
 
-/// A thrown bag. It moves on the rigid body beside it, and offline serves the soldiers round it until it expires. Online
-/// it is only a marker: the room server decides who is served.
+/// A thrown bag. It moves on the rigid body beside it, and offline serves the soldiers round it until it expires.
+/// Online it is only a marker: the room server decides who is served.
 class ResupplyBag : public Projectile {
 public:
     static constexpr float RESUPPLY_RATE = 3;

@@ -42,7 +42,8 @@ protected:
     /// counts as a bot; with `asPlayer` as the local player, whose weapons keep their first-person parts.
     Actor& AddSoldier(int team, const std::vector<std::string>& loadout = {}, bool asPlayer = false);
     /// The same, alive at the position. Each runs one frame.
-    Actor& SpawnSoldier(int team, Vector3 position, const std::vector<std::string>& loadout = {}, bool asPlayer = false);
+    Actor& SpawnSoldier(int team, Vector3 position, const std::vector<std::string>& loadout = {},
+                        bool asPlayer = false);
     static ScriptedController& ScriptOf(const Actor& soldier);
 
     // For `BattleOptions::build`.
@@ -52,7 +53,8 @@ protected:
 
     /// The main camera from now on, above the game's own. Bots that it does not see update at the thinned rate.
     void Watch(Vector3 from, Vector3 target, float fieldOfView = 60);
-    /// Draws the frame without the HUD into NAME.png in the folder that ANVIL_SHOTS names; nothing when that is not set.
+    /// Draws the frame without the HUD into NAME.png in the folder that ANVIL_SHOTS names; nothing when that is not
+    /// set.
     void Screenshot(const std::string& name);
 
     Ref<CapturePoint> blueHome;
