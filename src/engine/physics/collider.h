@@ -28,8 +28,8 @@ struct Collision {
     Vector3 normal;
 };
 
-/// A solid on its object's layer, scaled with the object. It belongs to the nearest `ColliderGroup` or `Rigidbody` on or
-/// above its object. With neither it is static: free while it stands, and dear to move.
+/// A solid on its object's layer, scaled with the object. It belongs to the nearest `ColliderGroup` or `Rigidbody` on
+/// or above its object. With neither it is static: free while it stands, and dear to move.
 ///
 /// Sizes and `isTrigger` are authored: they are read when the collider is enabled.
 class Collider : public PhysicsComponent {

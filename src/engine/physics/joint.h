@@ -6,8 +6,8 @@
 
 namespace anvil {
 
-/// Pins the body on its object to another at one point, and limits and drives the turning about it. Destroying the joint
-/// sets the body free.
+/// Pins the body on its object to another at one point, and limits and drives the turning about it. Destroying the
+/// joint sets the body free.
 ///
 /// Joint space has x along `axis` and y along `secondaryAxis`. Limits count from the pose in which the joint was first
 /// enabled, so a template must be in its rest pose then, with the joint's fields set.

@@ -8,7 +8,8 @@ namespace physics {
 class Body;
 }
 
-/// `Force` and `Acceleration` act for the length of one fixed step; `Acceleration` and `VelocityChange` whatever the mass.
+/// `Force` and `Acceleration` act for the length of one fixed step; `Acceleration` and `VelocityChange` whatever the
+/// mass.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 /// Moves its object by the laws of physics, with the colliders on and below it as its shape. Setting the object's pose

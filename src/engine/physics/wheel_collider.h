@@ -10,8 +10,8 @@ struct WheelFriction {
     float stiffness = 1;
 };
 
-/// A sprung wheel of the body above it: a ray along the body's down axis that carries, drives, brakes and steers. It rolls
-/// on static colliders, and nothing can hit it.
+/// A sprung wheel of the body above it: a ray along the body's down axis that carries, drives, brakes and steers. It
+/// rolls on static colliders, and nothing can hit it.
 ///
 /// The object stands where the hub is under `restLoad`. Torques are newton metres; all fields may change at any time.
 class WheelCollider : public Constraint {
