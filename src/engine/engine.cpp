@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/math/random.h"
 
+#include "engine/platform/services.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,7 @@ Engine::~Engine() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Scenes::Clear();
     Scheduler::Clear();
+    PlatformServices::Stop();
     Audio::Stop();
 }
 
@@ -38,6 +40,7 @@ void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
     Time::BeginFrame(realDelta);
 
     // 1. What has come in from outside.
+    PlatformServices::Deliver();
 
     // 2. New components.
     HookLists::RunFirstFrame();

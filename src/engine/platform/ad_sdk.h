@@ -8,7 +8,7 @@
 
 namespace anvil {
 
-class GameObject;
+class SceneObject;
 
 enum class AdPosition { Custom = 0, Top = 1, Bottom = 2 };
 
@@ -24,7 +24,7 @@ class SdkAd {
 public:
     virtual ~SdkAd() = default;
 
-    virtual void Register(GameObject& /*owner*/) {}
+    virtual void Register(SceneObject& /*owner*/) {}
     virtual void Load();
     virtual bool IsValid() const { return false; }
     /// Shows an interstitial or a rewarded video.

@@ -18,7 +18,7 @@ struct DownloadLimits {
 /// Destroying the request abandons the download. Game thread only.
 ///
 ///     WebRequest request = WebRequest::Get(address);
-///     while (!request.IsDone()) co_await NextFrame();
+///     while (!request.IsDone()) co_await WaitNextFrame();
 ///     Use(request.Text());
 class WebRequest {
 public:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/platform/log.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/time.h"
 
@@ -123,6 +124,7 @@ void Scenes::RunPendingLoad() {
 
     SceneGraph::DestroyRoots(false);
     SceneGraph::CollectGarbage();
+    StoredSettings::Save();
     current = scene.info;
     Time::clocks.sceneLoaded = Time::Precise();
     SceneGraph::BuildScene(scene.build);

@@ -1,0 +1,149 @@
+#include "net/gateway/gateway_server.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core.h"
+#include "engine/platform/operator_settings.h"
+#include "engine/platform/web_request.h"
+#include "net/dev_config.h"
+#include "net/gateway/rpc.pb.h"
+#include "net/gateway/rpc_client.h"
+#include "net/gateway/server_list.h"
+
+namespace anvil {
+namespace {
+
+constexpr float SWEEP_PERIOD = 20;
+constexpr int MAX_CACHE_USES = 2;
+constexpr float MIN_RETRY_WAIT = 5;
+constexpr float MAX_RETRY_WAIT = 15;
+constexpr float MIN_BAD_LIST_WAIT = 0.1f;
+constexpr float MAX_BAD_LIST_WAIT = 2;
+
+/// The body of the login call.
+struct Login {
+    std::string uuid;
+    std::string password;
+    int ds = 5;
+
+    std::string ToJson() const {
+        const nlohmann::ordered_json body = {{"uuid", uuid}, {"password", password}, {"ds", ds}};
+        return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+};
+
+void ConnectToOneOf(const ServerList& list) {
+    const auto servers = list.Servers();
+    if (servers.empty()) return;
+    const ServerPairInfo& chosen = *servers[Random().RangeInt(0, static_cast<int>(servers.size()))];
+    RpcClient::ins().Connect(chosen.ip, chosen.port);
+    for (const auto& server : servers) server->Dispose();
+}
+
+}  // namespace
+
+void GatewayServer::OnCreate() {
+    if (ins) return DestroyNow(&Object());
+    ins = this;
+    Object().KeepAcrossLoads();
+}
+
+void GatewayServer::OnFirstFrame() {
+    realTimeTick = Time::PreciseReal();
+    StartCheck();
+}
+
+void GatewayServer::OnFrame() {
+    const auto time_rpc = static_cast<float>(Time::PreciseReal() - realTimeTick);
+    if (time_rpc <= SWEEP_PERIOD) return;
+    realTimeTick = Time::PreciseReal();
+    RpcClient::ins().UpdateTimeOut(time_rpc);
+}
+
+void GatewayServer::OnApplicationQuit() {
+    // The client's thread ends here, while everything that it uses still stands.
+    RpcClient::DestroyInstance();
+}
+
+void GatewayServer::OnServerConnected() {
+    HasEverConnectServerOK = true;
+    total_faild_times = 0;
+    RetryTimes = 0;
+    account.Load([self = Ref(this)](const GatewayAccount::Credentials& credentials) {
+        if (self) self->SendLogin(credentials);
+    });
+}
+
+void GatewayServer::SendLogin(const GatewayAccount::Credentials& credentials) {
+    const Login login{credentials.uuid, credentials.password};
+    RpcClient::ins().SendRequest("login", "login", login.ToJson(), [self = Ref(this)](const RpcRespone& reply) {
+        rpc::PlayerBaseInfo player;
+        if (!self || !reply.ok || !reply.protocol->has_pb()) return;
+        if (!BytesConverter::TryParse(BytesOf(reply.protocol->pb()), player) || player.ret() != 0) return;
+        self->account.Store({player.uuid(), player.password()});
+        Log::Info("login ok");
+    });
+}
+
+void GatewayServer::OnServerConnectFaild() {
+    if (!Disable) OnServerDisconnected();
+}
+
+void GatewayServer::OnServerDisconnected() {
+    CheckStatus();
+    StartRoutine(AsyncCheck());
+}
+
+void GatewayServer::CheckStatus() {
+    if (!Disable && !RpcClient::ins().IsConnected()) StopCheck();
+}
+
+void GatewayServer::StopCheck() {
+    StopRoutine(std::exchange(_co_check_, RoutineId::None));
+}
+
+void GatewayServer::StartCheck() {
+    if (Disable || RpcClient::ins().IsConnected()) return;
+    StopCheck();
+    _co_check_ = StartRoutine(Check());
+}
+
+Routine GatewayServer::AsyncCheck() {
+    co_await WaitSeconds(Random().Range(MIN_RETRY_WAIT, MAX_RETRY_WAIT));
+    StartCheck();
+}
+
+Routine GatewayServer::Check() {
+    ++_cache_use_times;
+    ++total_faild_times;
+    if (++RetryTimes > MAX_AUTO_RETRY_TIMES) co_return;
+
+    if (!_cache || _cache_use_times > MAX_CACHE_USES) {
+        Log::Info("cache is missing try get from server");
+        // The two slashes are the web server's own path.
+        const std::string address =
+            Format("{}/kv//serverlist_{}.json", OperatorSettings::Current().webBase, DevConfig::DownloadSources);
+        Log::Info("GatewayServer:{}", address);
+        const WebRequest request = WebRequest::Get(address);
+        while (!request.IsDone()) co_await WaitNextFrame();
+        _cache = request.Text();
+        _cache_use_times = 0;
+    }
+
+    const std::optional<ServerList> list = ServerList::FromJson(*_cache);
+    if (list) Log::Info(*_cache);
+    const ServerStatus status = list ? list->status : ServerStatus::None;
+    if (status == ServerStatus::OK) {
+        ConnectToOneOf(*list);
+    } else if (status == ServerStatus::Unable || status == ServerStatus::Version) {
+        Disable = true;
+    } else {
+        // A failed download says nothing about the gateways, so the retry asks the web server again.
+        _cache.reset();
+        co_await WaitRealSeconds(Random().Range(MIN_BAD_LIST_WAIT, MAX_BAD_LIST_WAIT));
+        _co_check_ = RoutineId::None;
+        OnServerConnectFaild();
+    }
+}
+
+}  // namespace anvil

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace anvil {
+
+/// The JSON body of the push that tells of a match.
+struct MathOK {
+    /// Throws std::runtime_error for a body that does not map.
+    static MathOK FromJson(const std::string& json);
+
+    std::string ip;
+    int port = 0;
+    int vid = 0;
+    int rid = 0;
+    int token = 0;
+    int timestamp = 0;
+};
+
+/// Acts on a match-making push: sends the lobby into the battle, or tells the player that there is
+/// none. Without a lobby nobody is waiting for a match, and the push is ignored.
+void HandleMatchPush(const std::string& method, const std::string& json);
+
+}  // namespace anvil

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "net/room/msg_stream.h"
+
+namespace anvil {
+
+class CapturePoint;
+class Projectile;
+class SocketClient;
+class SyncablePlayer;
+class SyncableSceneObject;
+class SyncableVehicle;
+class UdpSocket;
+class VehicleSpawner;
+
+enum class SocketType { Tcp = 0, Udt = 1 };
+
+/// The client of one battle room, for the life of one network battle. It joins the room that
+/// PublicData names, keeps the link alive, applies one received message a frame, and knows the
+/// synchronised objects by their server ids. Game thread only.
+class BattleServer : public Component {
+public:
+    enum class BattleGameMode { Normal = 0, StoryMode = 1 };
+
+    /// The player chose network play in the menu.
+    static inline bool SelectedNetworkMode = true;
+    /// The index of the infantry class chosen in the lobby.
+    static inline int SelectedArms = 0;
+    static inline Ref<BattleServer> ins;
+    /// Pings sent and not yet answered. The main socket's receive thread lowers it.
+    static inline std::atomic<int> pingMsgNum = 0;
+
+    BattleServer();
+
+    static bool HasInstance() { return ins; }
+    /// The switch that every rule tests: offline the game applies results itself, online it reports
+    /// them and applies what the server sends. A battle whose link is dropped goes on offline.
+    static bool IsNetwork() { return isnetwork; }
+    static void SetIsNetwork(bool value) { isnetwork = value; }
+    static bool IsEditor() { return IsNetwork(); }
+    static bool IsHost() { return (ins && ins->ishost) || !IsNetwork(); }
+    void SetHost() { ishost = true; }
+    void KickHost() { ishost = false; }
+    static BattleGameMode GetBattleMode() { return battlemode; }
+    static void SetBattleMode(int mode) { battlemode = static_cast<BattleGameMode>(mode); }
+    static void SetDoNotShowNetError() { DoNotShowNetError = true; }
+    /// The last measured ping time in milliseconds.
+    static int Ping2();
+    void Tick() {}
+
+    /// A message that cannot be queued is dropped: any message offline, and a Udp one while the side
+    /// channel is not up.
+    static void Send(MsgStream msg, NetTransferrType type = NetTransferrType::Tcp);
+    static void Send(const CustomMsgObject& object) { Send(MsgStream::Create(object)); }
+    static void Broadcast(MsgStream msg) { Send(std::move(msg)); }
+    static void Broadcast(const CustomMsgObject& object) { Send(object); }
+
+    /// The oldest message of the main socket, else of the side channel.
+    static std::optional<MsgStream> PickOneMsg();
+    void MsgLooper();
+    void ProcessMsg(MsgStream& msg);
+
+    void Connect(const std::string& ip, int port, const std::string& roomId, int token);
+    /// Opens the side channel that the server has offered, and introduces this client on it.
+    void CheckUdpServer(int sessionId, int token, int port);
+    /// Repeats the introduction until the server's first datagram has come.
+    void CheckUdpServer();
+    void DisConnected(bool ignoreUi);
+    /// Leaves the room. With `ignoreAnyError`, as at a match's end, no network error is shown.
+    static void TryDisconnected(bool ignoreAnyError);
+
+    SyncablePlayer* GetSyncablePlayer(int id) const;
+    SyncableVehicle* GetSyncableVehicle(int id) const;
+    SyncableSceneObject* GetSyncableSceneObject(int id) const;
+    bool RemoveSyncableSceneObject(int id) { return sceneobjs.erase(id) > 0; }
+    CapturePoint* GetCapturePoint(int id);
+    VehicleSpawner* GetVehicleSpawner(int id);
+    /// Makes the copy of a room member, parked high above the map until the server respawns him.
+    void CreateRemote(int id, int team);
+    const Template& GetMedicPackTemplate();
+    const Template& GetAmmoPackTemplate();
+    const Template& GetGrenadeTemplate();
+
+    /// The server knows no map: the client uploads where things are, and is answered with their ids.
+    void SendUploadCapturePoint();
+    void SendUploadVehicleSpawnner();
+    void SyncUploadCapturePoint(Vector3 position, int id);
+    void SyncUploadVehicleSpawnner(Vector3 position, int id);
+    void SyncSpawnVehicle(int spawnerId, int syncId);
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    SocketType mSocketType = SocketType::Tcp;
+    /// What the local player has thrown and the server has not yet given an id, by waiting key.
+    std::map<int, Ref<Projectile>> waitsceneobjs;
+    /// The last waiting key. It starts at the local player's room id.
+    int wait_spawnid = 1;
+    std::vector<Ref<SyncablePlayer>> syncs;
+    std::vector<Ref<SyncableVehicle>> vehivles;
+    std::map<int, Ref<SyncableSceneObject>> sceneobjs;
+    /// The room has been joined.
+    bool hasevet = false;
+    bool hasBeenUploadCapturePoint = false;
+
+private:
+    static bool IsMainSocketConnected();
+    static void CloseSockets();
+    Routine TickRunner();
+    const std::vector<Ref<CapturePoint>>& CapturePoints();
+    const std::vector<Ref<VehicleSpawner>>& VehicleSpawners();
+
+    static std::unique_ptr<SocketClient> socket;
+    static std::unique_ptr<UdpSocket> _udp_socket;
+    static inline bool isnetwork = false;
+    static inline BattleGameMode battlemode = BattleGameMode::Normal;
+    static inline bool DoNotShowNetError = false;
+
+    std::string ip;
+    int port = 8200;
+    int session_id = -1;
+    int udp_token = -1;
+    int udp_port = -1;
+    bool ishost = false;
+    /// The loss of the main socket has been dealt with.
+    bool hasSetting = false;
+    bool IgnoreAnyError = false;
+    /// Seconds since the capture points were uploaded, and since the side channel was checked.
+    float time;
+    float _time_udp = 0;
+
+    Template remoteMedicPack;
+    Template remoteAmmoPack;
+    Template remoteGrenade;
+    std::optional<std::vector<Ref<CapturePoint>>> caplist;
+    std::optional<std::vector<Ref<VehicleSpawner>>> vehlist;
+};
+
+/// The place of a room server inside the client. Offline battles need none.
+class LocalServer {};
+
+}  // namespace anvil

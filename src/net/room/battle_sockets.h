@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "foundation/thread_safe_queue.h"
+#include "net/room/socket_client.h"
+
+namespace anvil {
+
+class Link;
+
+/// What the TCP and the UDP socket share: a send thread and a receive thread, their queues, and the
+/// frame, which is a little-endian int32 length and then the scrambled message.
+class ThreadedSocket : public SocketClient {
+public:
+    ~ThreadedSocket() override;
+
+    void AddSendMsg(MsgStream msg) override;
+    /// Wakes the threads but does not wait for them; the destructor does.
+    void Terminal() override;
+    bool Startup(const std::string& ip, int port) override;
+    std::optional<MsgStream> PickOneMsg() override;
+
+    ThreadSafeQueue<MsgStream> _recvQueue;
+
+protected:
+    static constexpr int LENGTH_BYTES = 4;
+
+    struct Kind {
+        /// For the log.
+        const char* threadName;
+        const char* errorName;
+        const char* serverName;
+        /// Payloads must be shorter.
+        int maxLength;
+        /// Paces the datagrams, so that a burst does not overrun the receiver.
+        bool pausesBeforeEachFrame;
+    };
+
+    explicit ThreadedSocket(const Kind& kind);
+
+    virtual std::unique_ptr<Link> Connect(const std::string& ip, int port) = 0;
+    /// On the receive thread: waits for one frame and deals with it.
+    virtual void ReceiveFrame() = 0;
+    /// Queues a received message, or handles a ping. True for the echo of our own ping.
+    bool Accept(MsgStream msg);
+    /// The threads call virtual operations, so the most derived destructor ends them.
+    void StopThreads();
+
+    std::unique_ptr<Link> _inner_socket;
+
+private:
+    void ThreadFunction_Send();
+    void ThreadFunction_Recv();
+    bool SendFrame(MsgStream& msg);
+    bool IsRunning() const { return _thread_running && isConnected; }
+
+    const Kind kind;
+    ThreadSafeQueue<MsgStream> _sendQueue;
+    std::atomic<bool> _thread_running = true;
+    std::thread t_send;
+    std::thread t_recv;
+    /// The send thread's.
+    Bytes _buffer_send;
+};
+
+/// The main socket: the join, the pings and every message that must arrive.
+class TcpSocket final : public ThreadedSocket {
+public:
+    static constexpr int MAX_VALID_BUFFER_LEN = 4000;
+
+    TcpSocket();
+    ~TcpSocket() override { StopThreads(); }
+
+private:
+    std::unique_ptr<Link> Connect(const std::string& ip, int port) override;
+    void ReceiveFrame() override;
+    void ReceivePayload(int length);
+    bool ReceiveAll(std::span<std::uint8_t> into);
+};
+
+/// The side channel for frequent state, one message a datagram.
+class UdpSocket final : public ThreadedSocket {
+public:
+    static constexpr int MAX_VALID_BUFFER_LEN = 1300;
+
+    UdpSocket();
+    ~UdpSocket() override { StopThreads(); }
+
+    void Tick(float /*deltaTime*/) {}
+
+    /// A datagram has come from the server, so the path works both ways.
+    std::atomic<bool> _IsConnected = false;
+
+private:
+    std::unique_ptr<Link> Connect(const std::string& ip, int port) override;
+    void ReceiveFrame() override;
+
+    /// The receive thread's.
+    Bytes datagram;
+};
+
+}  // namespace anvil

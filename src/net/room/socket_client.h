@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "net/room/msg_stream.h"
+
+namespace anvil {
+
+/// One channel to the room server. A failure shows only in `IsConnected`, and nothing reconnects:
+/// each connection takes a new object. This base has no transport: it never starts.
+class SocketClient {
+public:
+    virtual ~SocketClient() = default;
+
+    /// Queues the message, or drops it while there is no connection. The base throws.
+    virtual void AddSendMsg(MsgStream msg);
+    virtual void Terminal() {}
+    /// Blocks until the connection is made or has failed.
+    virtual bool Startup(const std::string& /*ip*/, int /*port*/) { return false; }
+    /// The oldest received message. Pings never get this far.
+    virtual std::optional<MsgStream> PickOneMsg() { return std::nullopt; }
+
+    bool IsConnected() const { return isConnected; }
+    void Disconnected() { isConnected = false; }
+    /// Milliseconds from the last answered ping to its answer; 0 before the first.
+    int Ping() const { return mPing; }
+    /// The ping carries the last measured time.
+    void SendPingMsg();
+    void SendServerPingResponseMsg();
+
+protected:
+    /// Answers the server's ping, or measures the echo of our own. True for an echo.
+    bool HandlePing(MsgStream& ping);
+
+    std::atomic<bool> isConnected = false;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::atomic<int> mPing = 0;
+    std::atomic<Clock::time_point> mLastPingTime = Clock::now();
+};
+
+/// The kinds of socket for which no transport has been written.
+class UdtSocket : public SocketClient {};
+class kcpSocket : public SocketClient {};
+class UdtImpl {};
+
+}  // namespace anvil

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "net/sync/syncable_base.h"
+#include "net/sync/syncable_scene_object.h"
+
+namespace anvil {
+
+class Actor;
+class ActorController;
+class Projectile;
+
+/// The network state of one soldier, on the object of his controller. The local player's sends his
+/// status and reports his shots; a remote copy's receives that player's status. Both apply what the
+/// server decides about the soldier.
+class SyncablePlayer : public SyncableBase {
+public:
+    static constexpr int NO_SLOT = -1;
+    /// The damage types of a hit report.
+    static constexpr int PROJECTILE_HIT = 1;
+    static constexpr int MELEE_HIT = 2;
+
+    /// The last status. It carries neither crouching nor reloading, so those two stay false.
+    struct Snapshot {
+        Vector3 position;
+        Vector3 facing;
+        int slot = NO_SLOT;
+        bool isRunning = false;
+        bool isFire = false;
+        Vector2 joyStick;
+        bool isRagdoll = false;
+        bool isSquat = false;
+        bool isReload = false;
+        bool isJump = false;
+    };
+
+    // Reports to the server. `mask` is the shooter's running number of the shot.
+
+    void SendNewPlayerStatus();
+    void SendSpawnProject(int mask, int slot, Vector3 position, Vector3 direction, int type);
+    /// Also puts `thrown` on the list of objects that wait for their server id.
+    void SendSpawnProjectSceneObject(int mask, int slot, Vector3 dropPoint, SyncableSceneObject::Type type,
+                                     Projectile& thrown);
+    /// The local player has hit this soldier.
+    void SendTakeDamage(float damage, Vector3 direction, int mask, int damageType);
+
+    // What the server sends.
+
+    void SyncNewStstus(Vector3 position, Vector3 facing, Vector2 stick, int bits, int slot);
+    void SyncTakeDamage(int damageType, SyncablePlayer* killer, float damage, int health, Vector3 direction);
+    void SyncCustomExplode(SyncablePlayer* killer, float damage, int health);
+    void SyncGrandadeExplode();
+    void SyncRespawn(int health, int spawnPointIndex);
+
+    /// The held jump, run and fire buttons as the bits of a status.
+    static int GenBitsMask();
+    static void ParseBitsMask(Snapshot& snapshot, int bits);
+
+    void LocalLerpDummy();
+    void TickSyncPlayerStatus();
+    void Tick();
+
+    bool GetOperationFire() const { return snapshot.isFire; }
+    bool GetOperationRunning() const { return snapshot.isRunning; }
+    bool GetOperationSquat() const { return snapshot.isSquat; }
+    Vector2 GetJoyStick() const { return snapshot.joyStick; }
+    bool GetIsReload() const { return snapshot.isReload; }
+    bool GetIsJump() const { return snapshot.isJump; }
+    bool GetIsRagdoll() const { return snapshot.isRagdoll; }
+
+    /// None without a controller.
+    Actor* Soldier() const;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+    Ref<ActorController> controller;
+    Snapshot snapshot;
+    /// The velocity by which the soldier's own movement step carries a remote copy to its target.
+    Vector3 speed;
+
+private:
+    void ApplyHit(SyncablePlayer* killer, float damage, int health);
+    void CreditKill(const SyncablePlayer& killer) const;
+
+    bool _willSend = false;
+};
+
+}  // namespace anvil

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace anvil {
+
+/// A server's JSON object, mapped onto a record key by key. A key that is missing or null leaves its
+/// field alone. A text that is no object, or a value of the wrong type, throws std::runtime_error.
+class JsonRecord {
+public:
+    explicit JsonRecord(const std::string& text);
+    ~JsonRecord();
+
+    void Read(const char* key, bool& field) const;
+    void Read(const char* key, int& field) const;
+    void Read(const char* key, std::string& field) const;
+    /// A null list reads as an empty one.
+    void Read(const char* key, std::vector<std::string>& field) const;
+
+private:
+    struct Document;
+    std::unique_ptr<Document> document;
+};
+
+/// Every piece between the separators, empty ones too.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+/// A decimal int32, which may have a sign and blanks around it.
+std::optional<int> ParseInt32(std::string_view text);
+
+}  // namespace anvil
