@@ -19,6 +19,8 @@ public:
     Vector3 anchor;
     Vector3 axis = Vector3::RIGHT;
     Vector3 secondaryAxis = Vector3::UP;
+    /// The two axes are then meant in world space, as it lay when the joint was first enabled.
+    bool configuredInWorldSpace = false;
 
     /// How far the body is turned from its rest pose, in degrees about the axes of joint space.
     Vector3 Angles() const;
@@ -57,6 +59,7 @@ private:
 
     Ref<Rigidbody> body;
     std::optional<Rest> rest;
+    bool settled = false;
     Quaternion lastGoal;
 };
 
@@ -80,8 +83,6 @@ public:
     JointDrive slerpDrive;
     /// In joint space, the rotation that takes the wanted pose back to the one in which the joint was last enabled.
     Quaternion targetRotation;
-    /// The axes and the target are then meant in world space, as it lay when the joint was first enabled.
-    bool configuredInWorldSpace = false;
 
 private:
     Goal CurrentGoal() const override;

@@ -46,10 +46,10 @@ public:
 
 private:
     void Prepare() override;
-    void SpinFreely();
 
     Ref<Rigidbody> body;
     bool grounded = false;
+    Vector3 lastHub;
     float rise = 0;
     float spinSpeed = 0;  ///< Radians a second.
     float spinAngle = 0;  ///< Degrees.
