@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 
 #include "engine/platform/services.h"
 #include "engine/scene/hook_lists.h"
@@ -32,6 +33,7 @@ Engine::~Engine() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Scenes::Clear();
     Scheduler::Clear();
+    Physics::Stop();
     PlatformServices::Stop();
     Audio::Stop();
 }
@@ -48,6 +50,7 @@ void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
     // 3. Fixed steps.
     while (Time::NextFixedStep()) {
         HookLists::Run(Hook::FixedStep);
+        Physics::Step();
         Scheduler::RunFixedStep();
     }
 

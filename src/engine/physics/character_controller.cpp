@@ -105,7 +105,8 @@ private:
             const auto touch = Cast(solid, direction, reach, piece);
             if (!touch || touch->normal.dot(direction) > -GRAZING || IsOwn(collider)) return;
             // Of the pieces that it already touches, the one that faces the move most squarely counts.
-            if (hit && touch->distance == reach && touch->normal.dot(direction) > ToBullet(hit->normal).dot(direction)) return;
+            if (hit && touch->distance == reach && touch->normal.dot(direction) > ToBullet(hit->normal).dot(direction))
+                return;
             reach = touch->distance;
             hit = RaycastHit{&collider, FromBullet(touch->point), FromBullet(touch->normal), reach};
         });

@@ -35,22 +35,30 @@ Collider::Collider() = default;
 
 Collider::~Collider() = default;
 
-Rigidbody* Collider::AttachedRigidbody() const { return Object().GetInParents<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+    return Object().GetInParents<Rigidbody>();
+}
 
 Bounds Collider::WorldBounds() const {
     const Convex solid = Solid();
     return Bounds::Around(FromBullet(solid.Center()), FromBullet(solid.Extents()) * 2);
 }
 
-void Collider::OnEnable() { MarkChanged(); }
+void Collider::OnEnable() {
+    MarkChanged();
+}
 
-void Collider::OnDisable() { Withdraw(); }
+void Collider::OnDisable() {
+    Withdraw();
+}
 
 void Collider::OnMoved() {
     if (!holder && !isTrigger) MarkChanged();
 }
 
-void Collider::OnParentChanged() { MarkChanged(); }
+void Collider::OnParentChanged() {
+    MarkChanged();
+}
 
 void Collider::OnLayerChanged() {
     if (holder) holder->OnCollidersChanged();
@@ -93,14 +101,18 @@ void Collider::Withdraw() {
     }
 }
 
-BoxCollider::BoxCollider(Vector3 size, Vector3 center) : size(size) { this->center = center; }
+BoxCollider::BoxCollider(Vector3 size, Vector3 center) : size(size) {
+    this->center = center;
+}
 
 Convex BoxCollider::Solid() const {
     return Convex::Box(ToBullet(Object().TransformPoint(center)), ToBullet(Scale(size, Object().WorldScale()) / 2),
                        ToBullet(Object().Rotation()));
 }
 
-SphereCollider::SphereCollider(float radius, Vector3 center) : radius(radius) { this->center = center; }
+SphereCollider::SphereCollider(float radius, Vector3 center) : radius(radius) {
+    this->center = center;
+}
 
 Convex SphereCollider::Solid() const {
     const Vector3 scale = Abs(Object().WorldScale());
@@ -138,7 +150,9 @@ ColliderHolder::ColliderHolder() : proxy(std::make_unique<physics::Proxy>()) {}
 
 ColliderHolder::~ColliderHolder() = default;
 
-const std::vector<Collider*>& ColliderHolder::Colliders() const { return proxy->colliders; }
+const std::vector<Collider*>& ColliderHolder::Colliders() const {
+    return proxy->colliders;
+}
 
 void ColliderHolder::OnEnable() {
     // Colliders that were running before this holder have to find it.

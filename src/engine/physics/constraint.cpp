@@ -9,7 +9,9 @@ Constraint::Constraint() : link(std::make_unique<physics::Link>()) {}
 
 Constraint::~Constraint() = default;
 
-void Constraint::OnEnable() { physics::World::Get().constraints.push_back(this); }
+void Constraint::OnEnable() {
+    physics::World::Get().constraints.push_back(this);
+}
 
 void Constraint::OnDisable() {
     link->Disconnect();

@@ -17,7 +17,9 @@ constexpr float MAX_CORRECTION = 8;
 /// Limits farther off than this many radians cannot be reached within a step.
 constexpr float LIMIT_REACH = 0.6f;
 
-float Correction(float error) { return Clamp(error * CORRECTION_RATE, -MAX_CORRECTION, MAX_CORRECTION); }
+float Correction(float error) {
+    return Clamp(error * CORRECTION_RATE, -MAX_CORRECTION, MAX_CORRECTION);
+}
 
 /// Lets the body close the `gap` to a limit within the step but not pass it; `inwards` leads away from the limit.
 void AddLimit(RowConstraint& rows, Vector3 inwards, float gap) {
@@ -56,9 +58,13 @@ Quaternion Joint::BaseFrame() const {
     return connectedBody ? connectedBody->Rotation() * rest->baseSpace : rest->baseSpace;
 }
 
-Quaternion Joint::Turn() const { return BaseFrame().Inverse() * Object().Rotation() * rest->space; }
+Quaternion Joint::Turn() const {
+    return BaseFrame().Inverse() * Object().Rotation() * rest->space;
+}
 
-Vector3 Joint::Angles() const { return rest ? Turn().ToRotationVector() : Vector3::ZERO; }
+Vector3 Joint::Angles() const {
+    return rest ? Turn().ToRotationVector() : Vector3::ZERO;
+}
 
 void Joint::Prepare() {
     constexpr float WAKING_TURN = 0.05f;
@@ -96,16 +102,19 @@ void Joint::Prepare() {
         if (torque > 0) {
             const float rate = Min(goal.spring / (goal.damper + goal.spring * STEP), CORRECTION_RATE);
             const float impulse = Min(torque, goal.maxTorque) * STEP;
-            rows->AddAngular(ToBullet(about), Clamp(error * rate, -MAX_CORRECTION, MAX_CORRECTION), {-impulse, impulse});
+            rows->AddAngular(ToBullet(about), Clamp(error * rate, -MAX_CORRECTION, MAX_CORRECTION),
+                             {-impulse, impulse});
         }
         if (goal.low[i] > -ConfigurableJoint::FREE) AddLimit(*rows, about, angles[i] - low);
         if (goal.high[i] < ConfigurableJoint::FREE) AddLimit(*rows, -about, high - angles[i]);
     }
 
     const Vector3 point = Object().TransformPoint(anchor);
-    const Vector3 basePoint = connectedBody ? connectedBody->Object().TransformPoint(rest->baseAnchor) : rest->baseAnchor;
+    const Vector3 basePoint =
+        connectedBody ? connectedBody->Object().TransformPoint(rest->baseAnchor) : rest->baseAnchor;
     for (const Vector3 along : {Vector3::RIGHT, Vector3::UP, Vector3::FORWARD})
-        rows->AddLinear(ToBullet(along), ToBullet(point), ToBullet(basePoint), Correction(Dot(basePoint - point, along)), {});
+        rows->AddLinear(ToBullet(along), ToBullet(point), ToBullet(basePoint),
+                        Correction(Dot(basePoint - point, along)), {});
 }
 
 Joint::Goal ConfigurableJoint::CurrentGoal() const {

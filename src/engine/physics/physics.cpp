@@ -53,8 +53,9 @@ std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask 
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask) {
     if (!IsUsable(ray, maxDistance) || !(radius >= 0 && radius < MAX_CAST_LENGTH)) return {};
-    const auto hit = World::Synced().index.CastNearest(Convex::Sphere(ToBullet(ray.origin), radius),
-                                                       ToBullet(ray.direction), Min(maxDistance, MAX_CAST_LENGTH), {mask});
+    const auto hit =
+        World::Synced().index.CastNearest(Convex::Sphere(ToBullet(ray.origin), radius), ToBullet(ray.direction),
+                                          Min(maxDistance, MAX_CAST_LENGTH), {mask});
     if (!hit) return {};
     return ToHit(*hit->collider, hit->touch);
 }
@@ -99,7 +100,8 @@ TriangleMesh Physics::StaticTriangles(const Bounds& bounds, LayerMask mask) {
     TriangleMesh triangles;
     const Bounds limit = Bounds{Vector3::ZERO, Vector3::ZERO}.Grown(MAX_CAST_LENGTH);
     const Bounds within{limit.ClosestPoint(bounds.min), limit.ClosestPoint(bounds.max)};
-    if (!within.IsEmpty() && IsFinite(within.Size())) World::Synced().index.AppendStaticTriangles(within, mask, triangles);
+    if (!within.IsEmpty() && IsFinite(within.Size()))
+        World::Synced().index.AppendStaticTriangles(within, mask, triangles);
     return triangles;
 }
 
@@ -110,10 +112,16 @@ void Physics::SetLayersCollide(int first, int second, bool collide) {
     }
 }
 
-LayerMask Physics::LayersCollidingWith(int layer) { return ~ignoredLayers.at(layer); }
+LayerMask Physics::LayersCollidingWith(int layer) {
+    return ~ignoredLayers.at(layer);
+}
 
-void Physics::Step() { World::Synced().Step(); }
+void Physics::Step() {
+    World::Synced().Step();
+}
 
-void Physics::Stop() { World::Destroy(); }
+void Physics::Stop() {
+    World::Destroy();
+}
 
 }  // namespace anvil

@@ -12,7 +12,9 @@ using physics::World;
 
 namespace {
 
-bool IgnoresMass(ForceMode mode) { return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange; }
+bool IgnoresMass(ForceMode mode) {
+    return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+}
 
 Vector3 OverOneStep(Vector3 push, ForceMode mode) {
     return mode == ForceMode::Force || mode == ForceMode::Acceleration ? push * Time::FIXED_STEP : push;
@@ -40,7 +42,9 @@ void Rigidbody::OnMoved() {
     if (body || reshaped) MarkChanged();
 }
 
-void Rigidbody::OnParentChanged() { Reshape(); }
+void Rigidbody::OnParentChanged() {
+    Reshape();
+}
 
 void Rigidbody::OnCollidersChanged() {
     reshaped = true;
@@ -133,9 +137,13 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (IsRunning() && Accepts(change)) (IgnoresMass(mode) ? pushes.angularVelocity : pushes.angularImpulse) += change;
 }
 
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    AddTorque(Rotation() * torque, mode);
+}
 
-bool Rigidbody::IsSleeping() const { return body && !body->IsAwake(); }
+bool Rigidbody::IsSleeping() const {
+    return body && !body->IsAwake();
+}
 
 void Rigidbody::WakeUp() {
     if (body) body->rigid.activate();

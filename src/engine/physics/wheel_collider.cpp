@@ -21,13 +21,19 @@ constexpr float MAX_LIFT_SPEED = 0.7f;
 constexpr float MAX_GRIP_LOAD = 2;
 constexpr float FREE_SPIN_LOSS = 0.5f;
 
-float Finite(float value) { return std::isfinite(value) ? value : 0; }
+float Finite(float value) {
+    return std::isfinite(value) ? value : 0;
+}
 
 }  // namespace
 
-float WheelCollider::Rpm() const { return spinSpeed * 60 / (2 * PI); }
+float WheelCollider::Rpm() const {
+    return spinSpeed * 60 / (2 * PI);
+}
 
-Vector3 WheelCollider::WorldPosition() const { return Object().Position() + Object().Up() * rise; }
+Vector3 WheelCollider::WorldPosition() const {
+    return Object().Position() + Object().Up() * rise;
+}
 
 Quaternion WheelCollider::WorldRotation() const {
     return Object().Rotation() * Quaternion::Euler(spinAngle, Finite(steerAngle), 0);
@@ -80,9 +86,11 @@ void WheelCollider::Prepare() {
     const float pressure = Min(load, restLoad * MAX_GRIP_LOAD) * STEP;
     const float grip = pressure * forwardFriction.grip * forwardFriction.stiffness;
     const float push = motor / radius * STEP;
-    const float resistance = Max(Finite(brakeTorque), 0) * brakeLeverage + rollingResistance + dampingRate * std::abs(spinSpeed);
+    const float resistance =
+        Max(Finite(brakeTorque), 0) * brakeLeverage + rollingResistance + dampingRate * std::abs(spinSpeed);
     const float hold = resistance / radius * STEP;
-    rows->AddLinear(ToBullet(forward), point, point, 0, {Clamp(push - hold, -grip, grip), Clamp(push + hold, -grip, grip)});
+    rows->AddLinear(ToBullet(forward), point, point, 0,
+                    {Clamp(push - hold, -grip, grip), Clamp(push + hold, -grip, grip)});
     const float sideGrip = pressure * sidewaysFriction.grip * sidewaysFriction.stiffness;
     rows->AddLinear(ToBullet(Cross(normal, forward)), point, point, 0, {-sideGrip, sideGrip});
 }

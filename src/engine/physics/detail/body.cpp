@@ -16,7 +16,9 @@ constexpr float MIN_MASS = 1e-3f;
 constexpr float ABYSS = -1000;
 constexpr ColliderIndex::Filter SCENERY{.bodies = false, .groups = false};
 
-bool IsSolid(const Collider& collider) { return Physics::LayersCollidingWith(collider.Layer()) != 0; }
+bool IsSolid(const Collider& collider) {
+    return Physics::LayersCollidingWith(collider.Layer()) != 0;
+}
 
 Vector3 Slowed(Vector3 velocity, float drag, float limit) {
     const Vector3 slowed = ClampLength(velocity * Clamp01(1 - drag * Time::FIXED_STEP), limit);

@@ -12,8 +12,8 @@ namespace anvil::physics {
 
 class Link;
 
-/// Bullet's copy of a `Rigidbody`, which owns it. It is in the simulation for as long as it lives, and is made anew when
-/// the shape changes: whatever must last is kept by the owner.
+/// Bullet's copy of a `Rigidbody`, which owns it. It is in the simulation for as long as it lives, and is made anew
+/// when the shape changes: whatever must last is kept by the owner.
 class Body {
 public:
     explicit Body(Rigidbody& owner);

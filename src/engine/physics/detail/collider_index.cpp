@@ -24,7 +24,9 @@ btDbvtNode* ColliderIndex::Insert(StaticShape& shape, const btDbvtVolume& volume
     return statics.nodes.insert(volume, &shape);
 }
 
-void ColliderIndex::Remove(btDbvtNode* staticLeaf) { statics.nodes.remove(staticLeaf); }
+void ColliderIndex::Remove(btDbvtNode* staticLeaf) {
+    statics.nodes.remove(staticLeaf);
+}
 
 void ColliderIndex::Place(Proxy& proxy) {
     Tree& tree = proxy.isGroup ? groups : bodies;

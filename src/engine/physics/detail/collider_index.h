@@ -35,8 +35,8 @@ public:
     void Place(Proxy& proxy);
     void Remove(Proxy& proxy);
 
-    /// Calls `visit(collider, piece)` for each convex piece that `solid` may touch within `reach` along `direction`. The
-    /// calls may shorten `reach`, which spares what lies beyond.
+    /// Calls `visit(collider, piece)` for each convex piece that `solid` may touch within `reach` along `direction`.
+    /// The calls may shorten `reach`, which spares what lies beyond.
     template <class Visit>
     void Search(const Convex& solid, const btVector3& direction, const float& reach, const Filter& filter,
                 Visit&& visit) const;

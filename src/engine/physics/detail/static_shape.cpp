@@ -84,8 +84,8 @@ StaticShape::StaticShape(Collider& collider, const TriangleMesh* triangles)
     World& world = World::Get();
     leaf = world.index.Insert(*this, btDbvtVolume::FromMM(low, high));
     // Known to the broad phase alone: the world's own list is walked several times a step.
-    object.setBroadphaseHandle(world.broadphase.createProxy(low, high, shape->getShapeType(), &object, MaskOf(layer), 0,
-                                                            &world.dispatcher));
+    object.setBroadphaseHandle(
+        world.broadphase.createProxy(low, high, shape->getShapeType(), &object, MaskOf(layer), 0, &world.dispatcher));
 }
 
 StaticShape::~StaticShape() {

@@ -29,7 +29,9 @@ World& World::Synced() {
     return current;
 }
 
-void World::Destroy() { delete std::exchange(world, nullptr); }
+void World::Destroy() {
+    delete std::exchange(world, nullptr);
+}
 
 World::World() {
     // Bodies add gravity themselves, before their drag.
@@ -49,7 +51,8 @@ bool World::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroa
 }
 
 void World::Add(Body& body, int layer) {
-    const auto deeper = std::find_if(bodies.begin(), bodies.end(), [&](Body* other) { return other->depth > body.depth; });
+    const auto deeper =
+        std::find_if(bodies.begin(), bodies.end(), [&](Body* other) { return other->depth > body.depth; });
     bodies.insert(deeper, &body);
     dynamics.addRigidBody(&body.rigid, MaskOf(layer), 0);
 }
