@@ -4,13 +4,16 @@
 
 #include "engine/platform/device.h"
 #include "engine/widgets/dropdown.h"
-#include "foundation/text.h"
+#include "net/web/json_record.h"
 
 namespace anvil {
 
 bool Language::IsChinese() { return Device::Current().Language() == SystemLanguage::Chinese; }
 
-std::vector<std::string> Language::SplitOptions(std::string_view joined) { return Split(joined, '_'); }
+std::vector<std::string> Language::SplitOptions(std::string_view joined) {
+    const std::vector<std::string_view> parts = SplitAt(joined, '_');
+    return {parts.begin(), parts.end()};
+}
 
 void Language::OnFirstFrame() {
     const std::string& local = IsChinese() ? m_CN : m_EN;
