@@ -8,7 +8,9 @@
 
 namespace anvil {
 
-bool Language::IsChinese() { return Device::Current().Language() == SystemLanguage::Chinese; }
+bool Language::IsChinese() {
+    return Device::Current().Language() == SystemLanguage::Chinese;
+}
 
 std::vector<std::string> Language::SplitOptions(std::string_view joined) {
     const std::vector<std::string_view> parts = SplitAt(joined, '_');
@@ -33,7 +35,9 @@ void Language::OnFirstFrame() {
     }
 }
 
-void DropdownExplanation::ValueChanged(int) { Object().SetActive(dropdown->Value() == item); }
+void DropdownExplanation::ValueChanged(int) {
+    Object().SetActive(dropdown->Value() == item);
+}
 
 void DropdownExplanation::OnCreate() {
     dropdown = Object().GetInParents<Dropdown>();

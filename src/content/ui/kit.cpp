@@ -4,7 +4,9 @@
 
 namespace anvil::ui {
 
-const std::string& Words::Local() const { return Language::IsChinese() ? chinese : english; }
+const std::string& Words::Local() const {
+    return Language::IsChinese() ? chinese : english;
+}
 
 RectTransform& SetPlace(SceneObject& object, const Place& place) {
     auto& layout = RectTransform::Of(object);

@@ -26,7 +26,9 @@ constexpr ButtonLook BUTTON_LOOKS[] = {
     {theme::GLASS, theme::GLASS, Color::WHITE.WithAlpha(0.35f), theme::TEXT},
 };
 
-const ButtonLook& LookOf(ButtonKind kind) { return BUTTON_LOOKS[static_cast<int>(kind)]; }
+const ButtonLook& LookOf(ButtonKind kind) {
+    return BUTTON_LOOKS[static_cast<int>(kind)];
+}
 
 /// Sounds a click when its control is tapped.
 class ClickSound : public Component, public PointerHandler {

@@ -19,16 +19,22 @@ struct Place {
 };
 
 /// With its own like point at `offset` from the parent's: `At(TOP_RIGHT, {-20, -20}, size)` stands inside that corner.
-constexpr Place At(Vector2 anchor, Vector2 offset, Vector2 size) { return {anchor, anchor, anchor, offset, size}; }
+constexpr Place At(Vector2 anchor, Vector2 offset, Vector2 size) {
+    return {anchor, anchor, anchor, offset, size};
+}
 
 /// With its centre at `offset` from the parent's point.
-constexpr Place Around(Vector2 anchor, Vector2 offset, Vector2 size) { return {anchor, anchor, CENTER, offset, size}; }
+constexpr Place Around(Vector2 anchor, Vector2 offset, Vector2 size) {
+    return {anchor, anchor, CENTER, offset, size};
+}
 
 /// The parent's rectangle less these margins.
 constexpr Place Fill(float left, float top, float right, float bottom) {
     return {BOTTOM_LEFT, TOP_RIGHT, CENTER, Vector2(left - right, bottom - top) / 2, {-left - right, -top - bottom}};
 }
-constexpr Place Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
+constexpr Place Fill(float margin = 0) {
+    return Fill(margin, margin, margin, margin);
+}
 
 /// Across the parent, `down` from its top edge or `up` from its bottom edge.
 constexpr Place TopRow(float down, float height, float margin = 0) {

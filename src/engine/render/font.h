@@ -10,8 +10,8 @@ namespace anvil {
 
 class Texture;
 
-/// The game's one typeface, with Latin and Chinese, found among the system's fonts on first use. When it is missing, one
-/// error line names its package and texts stay blank. Needs no graphics context. Game thread only.
+/// The game's one typeface, with Latin and Chinese, found among the system's fonts on first use. When it is missing,
+/// one error line names its package and texts stay blank. Needs no graphics context. Game thread only.
 namespace Font {
 
 struct Glyph {

@@ -10,11 +10,17 @@ void Selectable::ShowState() const {
                                       : colors.normal;
 }
 
-void Selectable::OnDisable() { pressed = hovered = false; }
+void Selectable::OnDisable() {
+    pressed = hovered = false;
+}
 
-void Selectable::OnPointerDown(const PointerEvent&) { pressed = true; }
+void Selectable::OnPointerDown(const PointerEvent&) {
+    pressed = true;
+}
 
-void Selectable::OnPointerUp(const PointerEvent&) { pressed = false; }
+void Selectable::OnPointerUp(const PointerEvent&) {
+    pressed = false;
+}
 
 void Button::OnClick(const PointerEvent&) {
     if (interactable) clicked.Raise();

@@ -39,7 +39,9 @@ void Canvas::OnCreate() {
     RectTransform::LayOutTree(Object());
 }
 
-void Canvas::OnDestroy() { std::erase(canvases, this); }
+void Canvas::OnDestroy() {
+    std::erase(canvases, this);
+}
 
 bool Canvas::IsShown() const {
     const Canvas* outer = Object().Parent() ? Object().Parent()->GetInParents<Canvas>() : nullptr;

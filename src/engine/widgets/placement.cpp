@@ -20,7 +20,8 @@ Placement Placement::OfChild(const SceneObject& child) const {
 
 Rect Placement::ToScreen(const Rect& local) const {
     const Vector2 extents = Vector2(std::abs(xAxis.x) * local.width + std::abs(yAxis.x) * local.height,
-                                    std::abs(xAxis.y) * local.width + std::abs(yAxis.y) * local.height) / 2;
+                                    std::abs(xAxis.y) * local.width + std::abs(yAxis.y) * local.height) /
+                            2;
     const Vector2 centre = ToScreen(local.Center());
     return Rect::Between(centre - extents, centre + extents);
 }

@@ -42,14 +42,18 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Object().SetLocalPosition({anchorPoint.x + position.x, anchorPoint.y + position.y, 0});
 }
 
-Vector2 RectTransform::ScreenPosition() const { return Placement::Of(&Object()).origin; }
+Vector2 RectTransform::ScreenPosition() const {
+    return Placement::Of(&Object()).origin;
+}
 
 void RectTransform::SetScreenPosition(Vector2 pixels) {
     const Placement outer = Placement::Of(Object().Parent());
     if (!outer.IsCollapsed()) SetAnchoredPosition(outer.ToLocal(pixels) - anchorPoint);
 }
 
-Rect RectTransform::ScreenArea() const { return Placement::Of(&Object()).ToScreen(Area()); }
+Rect RectTransform::ScreenArea() const {
+    return Placement::Of(&Object()).ToScreen(Area());
+}
 
 void RectTransform::MoveUnder(SceneObject& parent) {
     const Vector2 position = AnchoredPosition();

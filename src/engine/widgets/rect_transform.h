@@ -6,8 +6,8 @@
 
 namespace anvil {
 
-/// A widget's rectangle, hung on anchors in its parent's. Anchors and pivot are shares of a rectangle, (0, 0) its bottom
-/// left corner. The size is the distance between the anchors plus `SizeDelta`.
+/// A widget's rectangle, hung on anchors in its parent's. Anchors and pivot are shares of a rectangle, (0, 0) its
+/// bottom left corner. The size is the distance between the anchors plus `SizeDelta`.
 ///
 /// The object's local position is where the pivot stands, measured from the parent's pivot, and may be set directly, as
 /// may its local rotation and scale. Its world position means nothing: use `ScreenPosition`. Layout happens when

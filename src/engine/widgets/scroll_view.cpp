@@ -13,7 +13,9 @@ constexpr float SPEED_SMOOTHING = 0.5f;
 
 }  // namespace
 
-Vector2 ScrollView::NormalizedPosition() const { return {0, 1 - InverseLerp(0, MaxOffset(), Offset())}; }
+Vector2 ScrollView::NormalizedPosition() const {
+    return {0, 1 - InverseLerp(0, MaxOffset(), Offset())};
+}
 
 void ScrollView::ScrollBy(float units) {
     constexpr float LEAST_MOVE = 0.01f;
@@ -55,10 +57,16 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     ScrollBy(units);
 }
 
-void ScrollView::OnPointerUp(const PointerEvent&) { held = false; }
+void ScrollView::OnPointerUp(const PointerEvent&) {
+    held = false;
+}
 
-float ScrollView::Offset() const { return content ? content->AnchoredPosition().y : 0; }
+float ScrollView::Offset() const {
+    return content ? content->AnchoredPosition().y : 0;
+}
 
-float ScrollView::MaxOffset() const { return content ? Max(0, content->Size().y - Layout().Size().y) : 0; }
+float ScrollView::MaxOffset() const {
+    return content ? Max(0, content->Size().y - Layout().Size().y) : 0;
+}
 
 }  // namespace anvil

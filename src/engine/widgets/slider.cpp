@@ -9,7 +9,9 @@ void Slider::SetValue(float wanted) {
     changed.Raise(value);
 }
 
-void Slider::OnCreate() { ShowValue(); }
+void Slider::OnCreate() {
+    ShowValue();
+}
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);

@@ -10,7 +10,8 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    /// Stretched, and moved, along their parents by their anchors. The handle's parent is the way that a finger travels.
+    /// Stretched, and moved, along their parents by their anchors. The handle's parent is the way that a finger
+    /// travels.
     Ref<RectTransform> fill;
     Ref<RectTransform> handle;
     /// After every change, whoever made it.

@@ -11,7 +11,9 @@ void Toggle::SetOn(bool value) {
     changed.Raise(value);
 }
 
-void Toggle::OnCreate() { ShowMarks(); }
+void Toggle::OnCreate() {
+    ShowMarks();
+}
 
 void Toggle::OnClick(const PointerEvent&) {
     if (interactable) SetOn(!on || group);

@@ -10,7 +10,7 @@ namespace anvil {
 class Button;
 class Image;
 class InputField;
-class RpcRespone;
+struct RpcRespone;
 class Text;
 enum class EADSDKType;
 
@@ -19,8 +19,8 @@ enum class EMatchState { None, Matching };
 /// Which button asked for the last rewarded ad.
 enum class EADMark { None, ClickPriorityQueueAD, WatchUnlockInfantryAD };
 
-/// The online lobby: the player pages through the infantry classes, unlocks one for the day by a rewarded ad, and queues
-/// for a match. The classes are kept in the weapon catalogue, where the battle finds them.
+/// The online lobby: the player pages through the infantry classes, unlocks one for the day by a rewarded ad, and
+/// queues for a match. The classes are kept in the weapon catalogue, where the battle finds them.
 class UIInfantrySelectPanel : public Component {
 public:
     /// The stored setting that lists the unlocks, as "|3_2031-05-17" each.
