@@ -6,8 +6,8 @@ namespace anvil {
 
 class Camera;
 
-/// A weapon fixed to a seat, whose occupant is its user. It always shows, always fires along its muzzle, and keeps its own
-/// spare rounds, so that they stay with the vehicle.
+/// A weapon fixed to a seat, whose occupant is its user. It always shows, always fires along its muzzle, and keeps its
+/// own spare rounds, so that they stay with the vehicle.
 class MountedWeapon : public Weapon {
 public:
     int spareAmmo = 0;
@@ -35,7 +35,8 @@ protected:
     bool IsUserLocalPlayer() const;
     /// This device drives the user.
     bool IsUserControlledHere() const;
-    /// Degrees to the right and up for this frame: the player's drag, or `botGain` times how far a bot looks off the muzzle.
+    /// Degrees to the right and up for this frame: the player's drag, or `botGain` times how far a bot looks off the
+    /// muzzle.
     Vector2 AimInput(float botGain) const;
     /// Swaps the local player's own view for `camera`, or back.
     void LookThrough(Camera& camera, bool on);

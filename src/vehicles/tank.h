@@ -9,8 +9,8 @@ class OwnerIndicator;
 class UvOffset;
 class WheelCollider;
 
-/// A vehicle on two rows of wheels, steered by driving the rows differently. Its tower is a body of its own, which flies
-/// off when the tank explodes.
+/// A vehicle on two rows of wheels, steered by driving the rows differently. Its tower is a body of its own, which
+/// flies off when the tank explodes.
 class Tank : public Vehicle {
 public:
     /// In the tank's space: the heights of hubs and tracks at rest, and the distance between a row's first two wheels.

@@ -23,9 +23,9 @@ class SyncableVehicle;
 class TankTurret;
 class VehicleSpawner;
 
-/// What cars, tanks, helicopters and boats share: seats, health, fire and death, crashes, ramming, and the questions that
-/// bots ask. It stands on the root object beside the rigid body and the engine's sound, and removes the whole object ten
-/// seconds after its death.
+/// What cars, tanks, helicopters and boats share: seats, health, fire and death, crashes, ramming, and the questions
+/// that bots ask. It stands on the root object beside the rigid body and the engine's sound, and removes the whole
+/// object ten seconds after its death.
 ///
 /// Online the room server owns the health: crashes are only reported, and `DamageNet` takes the place of `Damage`.
 class Vehicle : public Component {
@@ -146,7 +146,8 @@ public:
     bool AiShouldEnter() const;
     virtual bool ShouldBeAvoided() const { return IsStill(); }
     bool HasBlockSensor() const { return blockSensor; }
-    /// Fills in what lies as far ahead as the vehicle travels in that time, and answers the count. Needs a block sensor.
+    /// Fills in what lies as far ahead as the vehicle travels in that time, and answers the count. Needs a block
+    /// sensor.
     int BlockTest(std::span<Collider*> outColliders, float extrapolationTime, LayerMask mask);
     bool CoarseLineOverlap(Vector3 origin, Vector3 target, float lineRadius) const;
     bool IsCoarseOverlapping(Vector3 point, float lineRadius) const;

@@ -9,8 +9,8 @@ class Renderer;
 class SyncableVehicle;
 class Vehicle;
 
-/// A place where vehicles of one template appear: offline at the battle's start and then as `respawnType` says, online on
-/// the room server's order.
+/// A place where vehicles of one template appear: offline at the battle's start and then as `respawnType` says, online
+/// on the room server's order.
 class VehicleSpawner : public Component {
 public:
     /// Soldiers on foot, ragdolls and vehicles.
