@@ -1,0 +1,151 @@
+#include "support/net/gateway_stand_in.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "engine/platform/log.h"
+#include "engine/platform/operator_settings.h"
+#include "net/gateway/bytes_converter.h"
+#include "net/gateway/rpc.pb.h"
+#include "net/gateway/rpc_respone.h"
+#include "net/web/json_record.h"
+#include "support/engine/web_stand_in.h"
+
+namespace anvil {
+namespace {
+
+constexpr int WRONG_PASSWORD = 2;
+
+rpc::Protocol JsonPayload(const std::string& json) {
+    rpc::Protocol protocol;
+    protocol.set_type(PROTOCOL_JSON);
+    protocol.set_json(json);
+    protocol.set_timestamp(static_cast<int>(std::time(nullptr)));
+    return protocol;
+}
+
+rpc::Protocol LoginReply(const std::string& json, int& accounts) {
+    std::string uuid;
+    std::string password;
+    const JsonRecord body(json);
+    body.Read("uuid", uuid);
+    body.Read("password", password);
+
+    int account = uuid.empty() ? ++accounts : accounts;
+    while (!uuid.empty() && account > 0 &&
+           (uuid != GatewayStandIn::AccountId(account) || password != GatewayStandIn::Password(account))) {
+        --account;
+    }
+
+    rpc::PlayerBaseInfo player;
+    player.set_ret(account > 0 ? 0 : WRONG_PASSWORD);
+    player.set_uuid(GatewayStandIn::AccountId(account));
+    player.set_password(GatewayStandIn::Password(account));
+    rpc::Protocol protocol;
+    protocol.set_type(PROTOCOL_BYTES);
+    protocol.set_pb(player.SerializeAsString());
+    return protocol;
+}
+
+Bytes FrameOf(const rpc::RpcPackage& package, const std::string& key) {
+    return MakeGatewayFrame(BytesOf(package.SerializeAsString()), BytesOf(key)).value();
+}
+
+}  // namespace
+
+GatewayStandIn::GatewayStandIn()
+    : key(OperatorSettings::Current().gatewayKey),
+      server({.onBytes = [this](int client, ByteView bytes) { OnBytes(client, bytes); }}) {}
+
+void GatewayStandIn::ListOn(WebStandIn& web) const {
+    web.Serve("/kv//serverlist_3.json", Format(R"({{"status": 1, "list": ["127.000.000.001:{}"]}})", Port()));
+}
+
+std::string GatewayStandIn::AccountId(int n) {
+    return Format("player-{}", n);
+}
+
+std::string GatewayStandIn::Password(int n) {
+    return Format("sesame-{}", n);
+}
+
+void GatewayStandIn::Answer(const std::string& name, std::optional<std::string> json) {
+    const auto lock = server.Lock();
+    answers[name] = std::move(json);
+}
+
+void GatewayStandIn::MatchInto(int roomPort, int players) {
+    const auto lock = server.Lock();
+    matchRoomPort = roomPort;
+    matchSize = players;
+}
+
+void GatewayStandIn::Push(const std::string& service, const std::string& method, const std::string& json) {
+    for (int client = 0; client < server.Clients(); ++client) PushTo(client, service, method, json);
+}
+
+void GatewayStandIn::PushMatch(int roomPort) {
+    for (int client = 0; client < server.Clients(); ++client) PushMatchTo(client, roomPort);
+}
+
+std::vector<GatewayStandIn::Call> GatewayStandIn::Calls(const std::string& name) const {
+    const auto lock = server.Lock();
+    std::vector<Call> named = calls;
+    std::erase_if(named, [&](const Call& call) { return call.name != name; });
+    return named;
+}
+
+void GatewayStandIn::OnBytes(int client, ByteView bytes) try {
+    GatewayFrameReader& reader = readers.try_emplace(client, BytesOf(key)).first->second;
+    while (!bytes.empty()) {
+        const std::size_t count = std::min(bytes.size(), reader.Space().size());
+        std::copy_n(bytes.begin(), count, reader.Space().begin());
+        reader.Received(count);
+        bytes = bytes.subspan(count);
+        while (const auto envelope = reader.Next()) {
+            const rpc::RpcRequest request = BytesConverter::BytesToProtoBuf<rpc::RpcPackage>(*envelope).request();
+            const auto payload = BytesConverter::BytesToProtoBuf<rpc::Protocol>(BytesOf(request.content()));
+            OnCall({client, request.id(), request.service() + "." + request.method(), payload.json()});
+        }
+    }
+} catch (const std::runtime_error& error) {
+    Log::Error("The gateway stand-in cannot read a frame: {}", error.what());
+    server.HangUp(client);
+}
+
+void GatewayStandIn::OnCall(const Call& call) {
+    calls.push_back(call);
+    const bool isLogin = call.name == "login.login" && !answers.contains(call.name);
+    const std::optional<std::string> answer = answers.contains(call.name) ? answers[call.name] : "";
+    if (!answer) return;
+
+    rpc::RpcPackage package;
+    package.mutable_response()->set_id(call.id);
+    const rpc::Protocol payload = isLogin ? LoginReply(call.json, accounts) : JsonPayload(*answer);
+    package.mutable_response()->set_content(payload.SerializeAsString());
+    server.Send(call.client, FrameOf(package, key));
+
+    if (call.name == "match.parkour_dequeue") std::erase(queue, call.client);
+    if (call.name != "match.parkour_enqueue" || answer != "0") return;
+    queue.push_back(call.client);
+    if (std::ssize(queue) != matchSize) return;
+    for (const int client : std::exchange(queue, {})) PushMatchTo(client, matchRoomPort);
+}
+
+void GatewayStandIn::PushTo(int client, const std::string& service, const std::string& method,
+                            const std::string& json) {
+    rpc::RpcPackage package;
+    package.mutable_request()->set_service(service);
+    package.mutable_request()->set_method(method);
+    package.mutable_request()->set_content(JsonPayload(json).SerializeAsString());
+    server.Send(client, FrameOf(package, key));
+}
+
+void GatewayStandIn::PushMatchTo(int client, int roomPort) {
+    PushTo(client, "lobby", "T1_ParkourMatchSuccess",
+           Format(R"({{"ip": "127.0.0.1", "port": {}, "vid": 1, "rid": {}, "token": {}}})", roomPort, ROOM_ID,
+                  ROOM_TOKEN));
+}
+
+}  // namespace anvil

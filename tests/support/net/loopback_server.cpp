@@ -1,0 +1,159 @@
+#include "support/net/loopback_server.h"
+
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/log.h"
+
+namespace anvil {
+namespace {
+
+constexpr int TICK_MILLISECONDS = 10;
+
+int BindLoopback(int type, int& port) {
+    const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(descriptor, generic, size) != 0 || getsockname(descriptor, generic, &size) != 0) {
+        throw std::runtime_error("no loopback port");
+    }
+    port = ntohs(address.sin_port);
+    return descriptor;
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(Handlers handlers)
+    : handlers(std::move(handlers)),
+      listener(BindLoopback(SOCK_STREAM, tcpPort)),
+      udp(BindLoopback(SOCK_DGRAM, udpPort)) {
+    listen(listener, SOMAXCONN);
+    thread = std::thread(&LoopbackServer::Run, this);
+}
+
+LoopbackServer::~LoopbackServer() {
+    stopping = true;
+    thread.join();
+    for (const auto& [client, descriptor] : connections) close(descriptor);
+    close(listener);
+    close(udp);
+}
+
+int LoopbackServer::ClosedPort() {
+    // Bound for the rest of the process, so that no other test can come to listen on it.
+    static int port = 0;
+    if (port == 0) BindLoopback(SOCK_STREAM, port);
+    return port;
+}
+
+void LoopbackServer::Run() {
+    while (!stopping) {
+        std::vector<pollfd> watched = {{listener, POLLIN}, {udp, POLLIN}};
+        for (const auto& [client, descriptor] : connections) watched.push_back({descriptor, POLLIN});
+        poll(watched.data(), watched.size(), TICK_MILLISECONDS);
+
+        const auto lock = Lock();
+        for (const pollfd& entry : watched) {
+            if (entry.revents != 0) Serve(entry.fd);
+        }
+        if (handlers.onTick) handlers.onTick();
+    }
+}
+
+void LoopbackServer::Serve(int descriptor) {
+    if (descriptor == listener) {
+        const int accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (accepted < 0) return;
+        const int on = 1;
+        setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        connections[Clients()] = accepted;
+        received.emplace_back();
+        return;
+    }
+
+    std::uint8_t buffer[16384];
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    const ssize_t count = recvfrom(descriptor, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
+    const ByteView bytes(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    if (descriptor == udp) {
+        lastSender = from;
+        datagrams.emplace_back(bytes.begin(), bytes.end());
+        if (handlers.onDatagram) handlers.onDatagram(from, bytes);
+        return;
+    }
+
+    const auto isThis = [descriptor](const auto& connection) { return connection.second == descriptor; };
+    const int client = std::find_if(connections.begin(), connections.end(), isThis)->first;
+    if (bytes.empty()) {
+        close(descriptor);
+        connections.erase(client);
+        if (handlers.onClosed) handlers.onClosed(client);
+        return;
+    }
+    received[client].insert(received[client].end(), bytes.begin(), bytes.end());
+    if (handlers.onBytes) handlers.onBytes(client, bytes);
+}
+
+int LoopbackServer::Clients() const {
+    const auto lock = Lock();
+    return static_cast<int>(received.size());
+}
+
+bool LoopbackServer::IsOpen(int client) const {
+    const auto lock = Lock();
+    return connections.contains(client);
+}
+
+Bytes LoopbackServer::Received(int client) const {
+    const auto lock = Lock();
+    return client < Clients() ? received[client] : Bytes();
+}
+
+void LoopbackServer::Send(int client, ByteView bytes) {
+    const auto lock = Lock();
+    if (IsOpen(client)) send(connections.at(client), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void LoopbackServer::HangUp(int client) {
+    const auto lock = Lock();
+    if (IsOpen(client)) shutdown(connections.at(client), SHUT_RDWR);
+}
+
+std::vector<Bytes> LoopbackServer::Datagrams() const {
+    const auto lock = Lock();
+    return datagrams;
+}
+
+void LoopbackServer::SendTo(const sockaddr_in& address, ByteView datagram) const {
+    sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+}
+
+void LoopbackServer::SendDatagram(ByteView datagram) const {
+    const auto lock = Lock();
+    SendTo(lastSender, datagram);
+}
+
+Bytes FromHex(std::string_view digits) {
+    std::string packed(digits);
+    std::erase(packed, ' ');
+    Bytes bytes;
+    for (std::size_t i = 0; i < packed.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(packed.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+std::string ToHex(ByteView bytes) {
+    std::string digits;
+    for (const std::uint8_t byte : bytes) digits += Format("{}{:02x}", digits.empty() ? "" : " ", byte);
+    return digits;
+}
+
+}  // namespace anvil

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "net/bytes.h"
+
+namespace anvil {
+
+/// A TCP and a UDP port on 127.0.0.1, served by a thread of their own: what the stand-in servers
+/// stand on. Without handlers it only records, for tests that play the server byte by byte.
+class LoopbackServer {
+public:
+    /// They run on the server's thread, under `Lock`. Clients are numbered from 0 as they connect.
+    struct Handlers {
+        std::function<void(int client, ByteView bytes)> onBytes;
+        std::function<void(int client)> onClosed;
+        std::function<void(const sockaddr_in& from, ByteView datagram)> onDatagram;
+        /// About every 10 ms.
+        std::function<void()> onTick;
+    };
+
+    explicit LoopbackServer(Handlers handlers = {});
+    ~LoopbackServer();
+
+    /// A port on which nobody listens.
+    static int ClosedPort();
+
+    int Port() const { return tcpPort; }
+    int UdpPort() const { return udpPort; }
+    /// Guards the server, and whatever its handlers touch.
+    std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(mutex); }
+
+    /// How many have ever connected.
+    int Clients() const;
+    bool IsOpen(int client) const;
+    Bytes Received(int client) const;
+    void Send(int client, ByteView bytes);
+    void HangUp(int client);
+
+    std::vector<Bytes> Datagrams() const;
+    void SendTo(const sockaddr_in& address, ByteView datagram) const;
+    /// To the sender of the last datagram.
+    void SendDatagram(ByteView datagram) const;
+
+private:
+    void Run();
+    void Serve(int descriptor);
+
+    const Handlers handlers;
+    int tcpPort = 0;
+    int udpPort = 0;
+    int listener;
+    int udp;
+
+    mutable std::recursive_mutex mutex;
+    /// The open connections' descriptors, by client.
+    std::map<int, int> connections;
+    std::vector<Bytes> received;
+    std::vector<Bytes> datagrams;
+    sockaddr_in lastSender{};
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+/// "01 07 ff" as bytes, and back.
+Bytes FromHex(std::string_view digits);
+std::string ToHex(ByteView bytes);
+
+}  // namespace anvil
