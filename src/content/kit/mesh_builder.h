@@ -123,6 +123,7 @@ private:
     };
     using Ring = std::vector<Vector3>;
 
+    static void Append(const Geometry& geometry, Mesh& mesh);
     void With(const State& changed, const Parts& parts);
     /// Calls `shape` for each level, with the error in metres that goes unseen there.
     void AddSolid(Paint paint, const std::function<void(float tolerance)>& shape);

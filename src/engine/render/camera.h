@@ -4,9 +4,9 @@
 
 #include "engine/math/color.h"
 #include "engine/math/matrix.h"
-#include "engine/math/ray.h"
+#include "engine/math/shapes.h"
 #include "engine/render/roster.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace anvil {
 
@@ -38,8 +38,7 @@ public:
     float aspect = 0;
 
     float depth = 0;
-    /// One bit per layer that it shows.
-    int cullingMask = ~0;
+    LayerMask cullingMask = ALL_LAYERS;
     CameraClear clear = CameraClear::Skybox;
     Color backgroundColor{0, 0, 0, 1};
     /// None draws to the screen.

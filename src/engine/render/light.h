@@ -5,7 +5,7 @@
 
 #include "engine/math/color.h"
 #include "engine/render/roster.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace anvil {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/bounds.h"
+#include "engine/math/shapes.h"
 #include "engine/render/bitmap.h"
 
 namespace anvil {
@@ -45,6 +45,9 @@ public:
     int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
     /// The member of the chain of coarser meshes that serves at that distance.
     const Mesh& AtDistance(float distance) const;
+
+    /// The bare triangles, for a collider.
+    TriangleMesh Triangles() const;
 
     void RecalculateNormals();
     void RecalculateBounds();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/rect.h"
+#include "engine/math/shapes.h"
 #include "engine/render/texture.h"
 
 namespace anvil {

@@ -6,7 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/roster.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace anvil {
 
@@ -44,6 +44,8 @@ struct ParticleEmitter {
     /// Particles a second, for `duration` seconds; 0 goes on until Stop.
     float rate = 0;
     float duration = 0;
+    /// Further particles for each metre that the object moves meanwhile: an unbroken trail.
+    float perMetre = 0;
 
     Spread lifetime = 1;
     Spread speed = 0;
@@ -84,6 +86,8 @@ public:
     /// Starts the effect, or fires its bursts once more. `withChildren` does the same to the effects below it.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
+    /// Fires its bursts at a place of its own, so that one effect can serve every impact.
+    void BurstAt(Vector3 position, Vector3 forward);
     /// From Play until Stop, or until the last particle of an effect that ends by itself has gone.
     bool IsPlaying() const;
 
@@ -101,7 +105,6 @@ public:
     /// For the drawing code: emits what has fallen due and gives the particles that are alive now.
     const std::vector<Particle>& Advance();
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -119,15 +122,16 @@ private:
     Pose PoseNow() const;
     void Begin();
     void End();
+    void QueueBursts(const Pose& pose);
     void EmitStreams(const Pose& now);
     void Emit(int emitterIndex, const Pose& pose);
 
     bool playing = false;
     float startTime = 0;
-    float stopTime = 0;
     /// Where the object was when the streams were last brought up to date.
     Pose streamed;
     bool streamPending = false;
+    Pose stopped;
     std::vector<Burst> dueBursts;
     std::vector<Particle> particles;
     RosterEntry<ParticleSystem> entry{this};

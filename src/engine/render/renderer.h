@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/roster.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace anvil {
 
@@ -18,6 +18,9 @@ public:
     MeshPtr mesh;
     MaterialPtr sharedMaterial = DefaultMaterial();
     ShadowCasting shadowCasting = ShadowCasting::On;
+    /// For what is held in first person: drawn in front of the world, so that it never pokes into a wall, always at
+    /// full detail and without casting a shadow.
+    bool viewModel = false;
 
     /// The renderer's own copy of its material, made on first use, so that a change shows on this renderer alone.
     Material& OwnMaterial();
@@ -43,22 +46,22 @@ class SkinnedMeshRenderer : public Renderer {
 public:
     static constexpr int MAX_BONES = 32;
 
-    std::vector<Ref<Transform>> bones;
+    std::vector<Ref<SceneObject>> bones;
     /// Per bone, from the mesh's space to the bone's. Left empty, each vertex is given in its own bone's space.
     std::vector<Matrix4> bindPoses;
 
     /// The body is taken to stay within `boundsRadius` of the point `boundsCenter` in the space of `boundsAnchor`
     /// (none: the renderer's own object). A ragdoll anchors it to its hips.
-    Ref<Transform> boundsAnchor;
+    Ref<SceneObject> boundsAnchor;
     Vector3 boundsCenter{0, 0.9f, 0};
     float boundsRadius = 1.4f;
 
     /// Sets `bones`, and `bindPoses` from where they stand now relative to the renderer's object.
-    void Bind(std::vector<Ref<Transform>> skeleton);
+    void Bind(std::vector<Ref<SceneObject>> skeleton);
     Bounds WorldBounds() const override;
 };
 
 /// Gives the object a mesh renderer.
-MeshRenderer& AddMesh(GameObject& object, MeshPtr mesh, MaterialPtr material = DefaultMaterial());
+MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material = DefaultMaterial());
 
 }  // namespace anvil

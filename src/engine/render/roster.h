@@ -22,7 +22,7 @@ public:
     template <class Visit>
     static void ForEachShown(Visit&& visit) {
         for (RosterEntry* entry = first; entry; entry = entry->next) {
-            if (entry->owner->IsActiveAndEnabled()) visit(*entry->owner);
+            if (entry->owner->IsRunning()) visit(*entry->owner);
         }
     }
 

@@ -7,9 +7,21 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/mesh.h"
 #include "engine/render/roster.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace anvil {
+
+/// A copy of a mesh at a place in the world.
+struct PlacedMesh {
+    MeshPtr mesh;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Color shade;
+
+    /// Adds the triangles that serve at that distance to `merged`, but leaves its bounds alone.
+    void AppendTo(Mesh& merged, float distance) const;
+};
 
 /// Many meshes that never move, drawn as a few: those in one square of the map are merged, once for each band of
 /// distance, when that is first drawn.
@@ -27,14 +39,7 @@ public:
 
     private:
         friend class MeshBatch;
-        struct Piece {
-            MeshPtr mesh;
-            Vector3 position;
-            Quaternion rotation;
-            Vector3 scale;
-            Color shade;
-        };
-        std::vector<Piece> pieces;
+        std::vector<PlacedMesh> pieces;
         std::vector<MeshPtr> merged;
     };
 

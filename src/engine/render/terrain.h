@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -25,9 +26,20 @@ public:
     float HeightAt(float x, float z) const;
     Vector3 NormalAt(float x, float z) const;
     /// The whole surface with shared vertices, for a collider or a navigation mesh.
-    MeshPtr Triangles() const;
+    TriangleMesh Triangles() const;
+    /// The two triangles of the square that is `span` cells wide from that grid point.
+    std::array<Vector3, 6> CellCorners(int column, int row, int span) const;
 
 private:
+    struct Facet {
+        Vector3 point;
+        Vector3 normal;
+    };
+
+    /// The diagonals alternate, so that the ground shows no grain.
+    static bool RisesToTheRight(int column, int row) { return (column + row) % 2 == 0; }
+    Facet FacetAt(float x, float z) const;
+
     Vector2 corner;
     float cellSize = 1;
     int cells = 0;
@@ -59,7 +71,7 @@ public:
     bool drawTreesAndFoliage = true;
     float detailDistance = 200;
     float detailDensity = 1;
-    /// True draws a patch's details with one call, false with one call for each kind.
+    /// A wish only: a patch of details is one merged mesh in either case.
     bool drawInstanced = false;
 
     /// The meshes made for drawing.
