@@ -19,19 +19,24 @@ struct Level {
     float keptShare;
 };
 
-constexpr Level LEVEL_TABLE[] = {{0, 0, 0, 0}, {20, 0.05f, 0.09f, 0.07f}, {55, 0.14f, 0.24f, 0.11f},
-                                 {160, 0.5f, 0.8f, 0.15f}};
+constexpr Level LEVEL_TABLE[] = {
+    {0, 0, 0, 0}, {20, 0.05f, 0.09f, 0.07f}, {55, 0.14f, 0.24f, 0.11f}, {160, 0.5f, 0.8f, 0.15f}};
 /// A level that does not save at least this much is not worth its memory.
 constexpr float MOST_TRIANGLES_KEPT = 0.9f;
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+std::uint8_t ToByte(float share) {
+    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+}
 
-bool IsMirrored(const Matrix4& matrix) { return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0; }
+bool IsMirrored(const Matrix4& matrix) {
+    return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0;
+}
 
 /// Along the normal, twice as long as the area is large.
 Vector3 AreaVector(const std::vector<Vector3>& ring) {
     Vector3 sum;
-    for (std::size_t index = 2; index < ring.size(); ++index) sum += Cross(ring[index - 1] - ring[0], ring[index] - ring[0]);
+    for (std::size_t index = 2; index < ring.size(); ++index)
+        sum += Cross(ring[index - 1] - ring[0], ring[index] - ring[0]);
     return sum;
 }
 
@@ -69,7 +74,9 @@ float ApparentSize(const Bounds& box) {
 
 }  // namespace
 
-Paint TeamPaint(float brightness) { return Tinted(Color::WHITE.Shaded(brightness), 1); }
+Paint TeamPaint(float brightness) {
+    return Tinted(Color::WHITE.Shaded(brightness), 1);
+}
 
 Paint Tinted(Color base, float amount) {
     Paint paint(base);
@@ -95,7 +102,9 @@ void MeshBuilder::With(const State& changed, const Parts& parts) {
     state = outer;
 }
 
-void MeshBuilder::At(Vector3 position, const Parts& parts) { At(position, Vector3::ZERO, parts); }
+void MeshBuilder::At(Vector3 position, const Parts& parts) {
+    At(position, Vector3::ZERO, parts);
+}
 
 void MeshBuilder::At(Vector3 position, Vector3 angles, const Parts& parts) {
     State inner = state;
@@ -137,7 +146,8 @@ void MeshBuilder::AddSolid(Paint paint, const std::function<void(float)>& shape)
     solid.essential = state.essential;
     brush = paint;
     const Matrix4& placement = state.placement;
-    const float scale = Max(placement.Column(0).Length(), Max(placement.Column(1).Length(), placement.Column(2).Length()));
+    const float scale =
+        Max(placement.Column(0).Length(), Max(placement.Column(1).Length(), placement.Column(2).Length()));
     for (int level = 0; level < LEVELS; ++level) {
         target = &solid.levels[level];
         shape(LEVEL_TABLE[level].tolerance / scale);

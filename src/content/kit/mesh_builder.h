@@ -130,7 +130,8 @@ private:
     /// One flat face of the solid under way, of any outline.
     void Face(const Ring& corners);
     void Skin(const std::vector<Ring>& rings, bool capped);
-    void Prism(const Outline& outline, float from, float to, float bevel, Paint paint, Vector3 (*place)(Vector2, float));
+    void Prism(const Outline& outline, float from, float to, float bevel, Paint paint,
+               Vector3 (*place)(Vector2, float));
 
     std::vector<Solid> solids;
     State state;

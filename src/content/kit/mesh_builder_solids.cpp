@@ -65,7 +65,8 @@ std::vector<Corners> RegularSolid(const Points& points) {
         for (std::size_t b = a + 1; b < points.size(); ++b) {
             for (std::size_t c = b + 1; c < points.size(); ++c) {
                 Corners face{points[a], points[b], points[c]};
-                if (Max(Distance(face[0], face[1]), Max(Distance(face[1], face[2]), Distance(face[2], face[0]))) > edge) {
+                if (Max(Distance(face[0], face[1]), Max(Distance(face[1], face[2]), Distance(face[2], face[0]))) >
+                    edge) {
                     continue;
                 }
                 if (Dot(Cross(face[1] - face[0], face[2] - face[0]), face[0]) < 0) std::swap(face[1], face[2]);
@@ -94,9 +95,18 @@ const std::vector<Corners>& Ball(int fineness) {
         constexpr float L = 0.850651f;
         // Larger than the others, so that it covers as much of the picture.
         constexpr float R = 1.15f;
-        const std::vector<Corners> twenty = RegularSolid({{S, L, 0}, {-S, -L, 0}, {-S, L, 0}, {S, -L, 0},
-                                                          {0, S, L}, {0, -S, L}, {0, S, -L}, {0, -S, -L},
-                                                          {L, 0, S}, {L, 0, -S}, {-L, 0, S}, {-L, 0, -S}});
+        const std::vector<Corners> twenty = RegularSolid({{S, L, 0},
+                                                          {-S, -L, 0},
+                                                          {-S, L, 0},
+                                                          {S, -L, 0},
+                                                          {0, S, L},
+                                                          {0, -S, L},
+                                                          {0, S, -L},
+                                                          {0, -S, -L},
+                                                          {L, 0, S},
+                                                          {L, 0, -S},
+                                                          {-L, 0, S},
+                                                          {-L, 0, -S}});
         return std::array{RegularSolid({{R, 0, 0}, {-R, 0, 0}, {0, R, 0}, {0, -R, 0}, {0, 0, R}, {0, 0, -R}}), twenty,
                           Subdivided(twenty)};
     }();
@@ -114,7 +124,9 @@ void MeshBuilder::BevelBox(Vector3 center, Vector3 size, float bevel, Paint pain
     const float cut = Min(bevel, Min(half.x, Min(half.y, half.z)));
     AddSolid(paint, [&](float tolerance) {
         if (cut <= tolerance) {
-            const auto end = [&](float y) { return Rectangle(center + Vector3(0, y, 0), {half.x, 0, 0}, {0, 0, half.z}); };
+            const auto end = [&](float y) {
+                return Rectangle(center + Vector3(0, y, 0), {half.x, 0, 0}, {0, 0, half.z});
+            };
             Skin({end(-half.y), end(half.y)}, true);
             return;
         }
@@ -136,7 +148,9 @@ void MeshBuilder::TaperedBox(Vector3 base, Vector2 bottom, Vector2 top, float he
          paint);
 }
 
-void MeshBuilder::Beam(Vector3 from, Vector3 to, Vector2 section, Paint paint) { Beam(from, to, section, section, paint); }
+void MeshBuilder::Beam(Vector3 from, Vector3 to, Vector2 section, Paint paint) {
+    Beam(from, to, section, section, paint);
+}
 
 void MeshBuilder::Beam(Vector3 from, Vector3 to, Vector2 fromSection, Vector2 toSection, Paint paint) {
     const Vector3 along = (to - from).Normalized();

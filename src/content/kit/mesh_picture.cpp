@@ -95,7 +95,8 @@ Bitmap MeshPicture(const Mesh& mesh, const PictureOptions& options) {
     if (bounds.IsEmpty()) return picture;
 
     const Vector3 size = Max(bounds.Size(), Vector3::ONE * VECTOR_EPSILON);
-    const float scale = Min((options.width - 2 * options.margin) / size.x, (options.height - 2 * options.margin) / size.y);
+    const float scale =
+        Min((options.width - 2 * options.margin) / size.x, (options.height - 2 * options.margin) / size.y);
     const Vector3 middle(options.width / 2.0f, options.height / 2.0f, 0);
     for (Vector3& point : points) point = ((point - bounds.Center()) * scale + middle) * SAMPLES;
 

@@ -42,9 +42,13 @@ bool LooksLikeAWholePicture(std::string_view bytes) {
 
 }  // namespace
 
-Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+Pixel Pixel::From(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
-Color Pixel::ToColor() const { return Color(r, g, b, a) * (1.0f / 255); }
+Color Pixel::ToColor() const {
+    return Color(r, g, b, a) * (1.0f / 255);
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}

@@ -19,7 +19,9 @@ Vector2 Camera::PixelSize() const {
             static_cast<float>(targetTexture ? targetTexture->Height() : Screen::Height())};
 }
 
-float Camera::Aspect() const { return aspect > 0 ? aspect : PixelSize().x / PixelSize().y; }
+float Camera::Aspect() const {
+    return aspect > 0 ? aspect : PixelSize().x / PixelSize().y;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     const Vector3 local = Object().InverseTransformDirection(point - Object().Position());

@@ -13,12 +13,16 @@ void DebugLines::Draw(Vector3 from, Vector3 to, Color color, float duration) {
     if (shown) lines.push_back({from, to, color, Time::Now() + duration});
 }
 
-const std::vector<DebugLines::Line>& DebugLines::Lines() { return lines; }
+const std::vector<DebugLines::Line>& DebugLines::Lines() {
+    return lines;
+}
 
 void DebugLines::DropExpired() {
     std::erase_if(lines, [](const Line& line) { return line.until <= Time::Now(); });
 }
 
-void DebugLines::Clear() { lines.clear(); }
+void DebugLines::Clear() {
+    lines.clear();
+}
 
 }  // namespace anvil

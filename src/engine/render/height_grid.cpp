@@ -50,9 +50,13 @@ HeightGrid::Facet HeightGrid::FacetAt(float x, float z) const {
     return {point, normal};
 }
 
-float HeightGrid::HeightAt(float x, float z) const { return FacetAt(x, z).point.y; }
+float HeightGrid::HeightAt(float x, float z) const {
+    return FacetAt(x, z).point.y;
+}
 
-Vector3 HeightGrid::NormalAt(float x, float z) const { return FacetAt(x, z).normal; }
+Vector3 HeightGrid::NormalAt(float x, float z) const {
+    return FacetAt(x, z).normal;
+}
 
 TriangleMesh HeightGrid::Triangles() const {
     TriangleMesh mesh;

@@ -15,10 +15,14 @@ constexpr std::size_t MAX_PARTICLES = 1024;
 
 RandomStream chance(0x9a271c1e);
 
-float Pick(Spread spread) { return chance.Range(spread.min, spread.max); }
+float Pick(Spread spread) {
+    return chance.Range(spread.min, spread.max);
+}
 
 /// Rounds up or down by lot, so that small amounts add up right over many frames.
-int Portion(float amount) { return FloorToInt(amount + chance.Value()); }
+int Portion(float amount) {
+    return FloorToInt(amount + chance.Value());
+}
 
 Vector3 WithinCone(Vector3 axis, float degrees) {
     const float along = chance.Range(std::cos(degrees * DEG_TO_RAD), 1);
@@ -26,7 +30,9 @@ Vector3 WithinCone(Vector3 axis, float degrees) {
     return axis * along + sideways * std::sqrt(Max(1 - along * along, 0));
 }
 
-bool HasStream(const ParticleEmitter& emitter) { return emitter.rate > 0 || emitter.perMetre > 0; }
+bool HasStream(const ParticleEmitter& emitter) {
+    return emitter.rate > 0 || emitter.perMetre > 0;
+}
 
 /// Seconds from Play.
 float StreamEnd(const ParticleEmitter& emitter) {
@@ -73,7 +79,9 @@ bool ParticleSystem::IsPlaying() const {
            });
 }
 
-ParticleSystem::Pose ParticleSystem::PoseNow() const { return {Time::Now(), Object().Position(), Object().Rotation()}; }
+ParticleSystem::Pose ParticleSystem::PoseNow() const {
+    return {Time::Now(), Object().Position(), Object().Rotation()};
+}
 
 void ParticleSystem::Begin() {
     if (!IsRunning()) return;
@@ -95,8 +103,9 @@ void ParticleSystem::End() {
 }
 
 void ParticleSystem::QueueBursts(const Pose& pose) {
-    std::erase_if(dueBursts,
-                  [&](const Burst& burst) { return burst.pose.time + emitters[burst.emitter].lifetime.max < pose.time; });
+    std::erase_if(dueBursts, [&](const Burst& burst) {
+        return burst.pose.time + emitters[burst.emitter].lifetime.max < pose.time;
+    });
     for (int index = 0; index < static_cast<int>(emitters.size()); ++index) {
         if (emitters[index].burst == 0) continue;
         if (dueBursts.size() == MAX_DUE_BURSTS) dueBursts.erase(dueBursts.begin());
@@ -146,15 +155,16 @@ void ParticleSystem::Emit(int emitterIndex, const Pose& pose) {
     const ParticleEmitter& emitter = emitters[emitterIndex];
     const Quaternion turn = emitter.worldAligned || emitter.attached ? Quaternion::IDENTITY : pose.rotation;
     const Vector3 origin = turn * emitter.offset + chance.InsideUnitSphere() * emitter.radius;
-    particles.push_back({.origin = emitter.attached ? origin : pose.position + origin,
-                         .velocity = turn * WithinCone(emitter.direction.Normalized(), emitter.cone) * Pick(emitter.speed),
-                         .birth = pose.time,
-                         .lifetime = Pick(emitter.lifetime),
-                         .size = Pick(emitter.size),
-                         .angle = chance.Range(0, 360),
-                         .spin = Pick(emitter.spin) * Sign(chance.Range(-1, 1)),
-                         .shade = emitter.additive ? 1 : chance.Range(0.86f, 1.08f),
-                         .emitter = emitterIndex});
+    particles.push_back(
+        {.origin = emitter.attached ? origin : pose.position + origin,
+         .velocity = turn * WithinCone(emitter.direction.Normalized(), emitter.cone) * Pick(emitter.speed),
+         .birth = pose.time,
+         .lifetime = Pick(emitter.lifetime),
+         .size = Pick(emitter.size),
+         .angle = chance.Range(0, 360),
+         .spin = Pick(emitter.spin) * Sign(chance.Range(-1, 1)),
+         .shade = emitter.additive ? 1 : chance.Range(0.86f, 1.08f),
+         .emitter = emitterIndex});
 }
 
 }  // namespace anvil

@@ -24,10 +24,16 @@ RenderSettings& RenderSettings::Current() {
     return settings;
 }
 
-int QualitySettings::Level() { return level; }
+int QualitySettings::Level() {
+    return level;
+}
 
-void QualitySettings::SetLevel(int index) { level = std::clamp(index, 0, static_cast<int>(std::size(PRESETS)) - 1); }
+void QualitySettings::SetLevel(int index) {
+    level = std::clamp(index, 0, static_cast<int>(std::size(PRESETS)) - 1);
+}
 
-const QualityPreset& QualitySettings::Preset() { return PRESETS[level]; }
+const QualityPreset& QualitySettings::Preset() {
+    return PRESETS[level];
+}
 
 }  // namespace anvil

@@ -17,9 +17,13 @@ T& Own(std::shared_ptr<T>& shared, std::weak_ptr<T>& earlierCopy) {
 
 }  // namespace
 
-Material& Renderer::OwnMaterial() { return Own(sharedMaterial, ownMaterial); }
+Material& Renderer::OwnMaterial() {
+    return Own(sharedMaterial, ownMaterial);
+}
 
-Mesh& Renderer::OwnMesh() { return Own(mesh, ownMesh); }
+Mesh& Renderer::OwnMesh() {
+    return Own(mesh, ownMesh);
+}
 
 Bounds Renderer::WorldBounds() const {
     return mesh ? mesh->bounds.Transformed(Object().LocalToWorld()) : Bounds::Around(Object().Position(), {});
