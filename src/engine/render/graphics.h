@@ -11,7 +11,8 @@ class Painter;
 /// Drawing as a whole. The game runs the same with it stopped, and drawing changes nothing that the game reads.
 class Graphics {
 public:
-    /// Call once an OpenGL ES 3.0 context is current, and Stop before that context goes.
+    /// Takes up the window's context, or makes an off-screen one; whatever draws calls this itself. Throws when there
+    /// is no OpenGL ES 3.0. The engine calls Stop when it ends.
     static void Start();
     static void Stop();
     static bool IsStarted();

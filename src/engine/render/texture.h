@@ -53,7 +53,7 @@ public:
     /// `depthBits` is 0 (no depth buffer), 16 or 24.
     RenderTexture(int width, int height, int depthBits = 24);
 
-    /// What has been drawn into it; a transparent picture when there is no graphics context.
+    /// What has been drawn into it. Starts the graphics if they are not running.
     Bitmap ReadPixels();
     GpuTexture& Gpu() override;
 
