@@ -6,6 +6,8 @@
 #include "engine/physics/physics.h"
 
 #include "engine/platform/services.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
@@ -33,13 +35,16 @@ Engine::~Engine() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Scenes::Clear();
     Scheduler::Clear();
+    Graphics::ResetScene();
+    Graphics::Stop();
     Physics::Stop();
     PlatformServices::Stop();
     Audio::Stop();
 }
 
-void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
+void Engine::RunFrame(float realDelta, bool draw) {
     Time::BeginFrame(realDelta);
+    DebugLines::DropExpired();
 
     // 1. What has come in from outside.
     PlatformServices::Deliver();
@@ -66,7 +71,10 @@ void Engine::RunFrame(float realDelta, [[maybe_unused]] bool draw) {
 
     // 7. What is seen and heard.
     Audio::Update();
+    Graphics::UpdateVisibility();
+    if (DebugLines::shown) HookLists::Run(Hook::DrawDebug);
     HookLists::Run(Hook::Gui);
+    if (draw) Graphics::DrawFrame();
     Scheduler::RunEndOfFrame();
 
     // 8. Changes that no running hook may see.

@@ -50,7 +50,9 @@ void Graphics::Stop() {
     GlName::ForgetAll();
 }
 
-bool Graphics::IsStarted() { return pipeline != nullptr; }
+bool Graphics::IsStarted() {
+    return pipeline != nullptr;
+}
 
 void Graphics::DrawFrame() {
     Start();
@@ -70,7 +72,9 @@ void Graphics::Finish() {
     if (pipeline) glFinish();
 }
 
-Graphics::Statistics Graphics::LastFrame() { return FrameStatistics(); }
+Graphics::Statistics Graphics::LastFrame() {
+    return FrameStatistics();
+}
 
 void Graphics::UpdateVisibility() {
     std::vector<View>& views = View::OfLastFrame();
@@ -96,7 +100,8 @@ void Camera::Render() {
 
 void ReflectionProbe::RenderProbe() {
     for (std::size_t face = 0; face < capture->faces.size(); ++face) {
-        const View view = View::Perspective(Object().Position(), Quaternion::Look(PROBE_DIRECTIONS[face]), 90, 1, 1, PROBE_REACH);
+        const View view =
+            View::Perspective(Object().Position(), Quaternion::Look(PROBE_DIRECTIONS[face]), 90, 1, 1, PROBE_REACH);
         Lighting lighting = Lighting::Gather(view);
         lighting.sunCastsShadows = false;
         RunOrKeep([view, lighting, face, capture = capture] {

@@ -16,7 +16,9 @@ void SetSampling(const Texture& texture, bool mipmapped) {
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels) : Texture(0, 0) { this->pixels = std::move(pixels); }
+Texture::Texture(Bitmap pixels) : Texture(0, 0) {
+    this->pixels = std::move(pixels);
+}
 
 Texture::Texture(int width, int height) : width(width), height(height), gpu(std::make_unique<GpuTexture>()) {}
 

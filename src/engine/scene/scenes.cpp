@@ -5,6 +5,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/time.h"
 
@@ -124,6 +125,7 @@ void Scenes::RunPendingLoad() {
 
     SceneGraph::DestroyRoots(false);
     SceneGraph::CollectGarbage();
+    Graphics::ResetScene();
     StoredSettings::Save();
     current = scene.info;
     Time::clocks.sceneLoaded = Time::Precise();

@@ -114,7 +114,11 @@ private:
     GlName program{GlName::Kind::Program};
 };
 
-inline void SetUniform(GLint location, Color color) { glUniform4f(location, color.r, color.g, color.b, color.a); }
-inline void SetUniform(GLint location, Vector3 v, float w = 0) { glUniform4f(location, v.x, v.y, v.z, w); }
+inline void SetUniform(GLint location, Color color) {
+    glUniform4f(location, color.r, color.g, color.b, color.a);
+}
+inline void SetUniform(GLint location, Vector3 v, float w = 0) {
+    glUniform4f(location, v.x, v.y, v.z, w);
+}
 
 }  // namespace anvil

@@ -27,7 +27,9 @@ void ForEachBatch(LayerMask layers, Visit&& visit) {
     });
 }
 
-bool HasSomethingToDraw(const Renderer& renderer) { return renderer.mesh && renderer.sharedMaterial; }
+bool HasSomethingToDraw(const Renderer& renderer) {
+    return renderer.mesh && renderer.sharedMaterial;
+}
 
 DrawItem ItemOf(const Renderer& renderer, const Bounds& bounds, float detailDistance) {
     const Vector3 scale = Abs(renderer.Object().WorldScale());
@@ -62,7 +64,8 @@ DrawList CollectVisible(const View& view) {
     ForEachBatch(view.cullingMask, [&](MeshBatch& batch) {
         for (auto& [place, cell] : batch.Cells()) {
             if (!view.frustum.Touches(cell.bounds)) continue;
-            list.push_back({.mesh = &cell.AtDistance(view.ApparentDistance(cell.bounds) / bias), .bounds = cell.bounds});
+            list.push_back(
+                {.mesh = &cell.AtDistance(view.ApparentDistance(cell.bounds) / bias), .bounds = cell.bounds});
         }
     });
     RosterEntry<Terrain>::ForEachShown([&](Terrain& terrain) {
@@ -74,7 +77,8 @@ DrawList CollectVisible(const View& view) {
         const int queue = item.material->Queue();
         return std::tuple(queue, item.ground, queue < Material::TRANSPARENT_QUEUE ? item.distance : -item.distance);
     };
-    std::stable_sort(list.begin(), list.end(), [&](const DrawItem& a, const DrawItem& b) { return order(a) < order(b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const DrawItem& a, const DrawItem& b) { return order(a) < order(b); });
     return list;
 }
 
@@ -110,7 +114,9 @@ StaticCasters StaticCasters::Survey() {
     return all;
 }
 
-bool IsSkinned(const DrawItem& item) { return SkinOf(item); }
+bool IsSkinned(const DrawItem& item) {
+    return SkinOf(item);
+}
 
 void SetPlacement(const DrawItem& item, int location) {
     float rows[SkinnedMeshRenderer::MAX_BONES][12];

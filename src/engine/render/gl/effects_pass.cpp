@@ -53,10 +53,12 @@ Vector2 ShapeAt(ParticleShape shape, Vector2 point) {
             return {1, Square(inside(radius, 0.97f, 0.9f))};
         case ParticleShape::Star: {
             const float spike = std::abs(Repeat(std::atan2(point.y, point.x) * 5 / (2 * PI), 1) - 0.5f) * 2;
-            return {1, Max(inside(radius, Lerp(0.34f, 0.97f, Square(spike)), 0.2f), 0.6f * Square(inside(radius, 0.9f, 0.9f)))};
+            return {1, Max(inside(radius, Lerp(0.34f, 0.97f, Square(spike)), 0.2f),
+                           0.6f * Square(inside(radius, 0.9f, 0.9f)))};
         }
         case ParticleShape::Chip:
-            return {point.x > point.y * 0.4f ? 1 : 0.78f, inside(InPolygon({point.x, point.y * 1.25f}, 5), 0.95f, 0.04f)};
+            return {point.x > point.y * 0.4f ? 1 : 0.78f,
+                    inside(InPolygon({point.x, point.y * 1.25f}, 5), 0.95f, 0.04f)};
         case ParticleShape::Disc:
             return {1, inside(radius, 0.96f, 0.06f)};
         case ParticleShape::Ring:
@@ -70,7 +72,8 @@ Bitmap MakeShapes() {
     Bitmap bitmap(SHAPE_COUNT * SHAPE_RESOLUTION, SHAPE_RESOLUTION);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            const Vector2 point = Vector2(x % SHAPE_RESOLUTION + 0.5f, y + 0.5f) * (2.0f / SHAPE_RESOLUTION) - Vector2::ONE;
+            const Vector2 point =
+                Vector2(x % SHAPE_RESOLUTION + 0.5f, y + 0.5f) * (2.0f / SHAPE_RESOLUTION) - Vector2::ONE;
             const auto [brightness, cover] = ShapeAt(static_cast<ParticleShape>(x / SHAPE_RESOLUTION), point);
             bitmap.At(x, y) = Pixel::From(Color::WHITE.Shaded(brightness) * cover);
         }
@@ -128,7 +131,8 @@ void EffectsPass::AddSprites(ParticleSystem& system, const View& view, const Lig
         } else {
             const float alpha = color.a * InverseLerp(NEAR_FADE_END * size, NEAR_FADE_START * size, distance);
             if (alpha <= 0) continue;
-            color = Lerp(lighting.settings.fogColor, color.Shaded(particle.shade) * daylight, clear).WithAlpha(1) * alpha;
+            color =
+                Lerp(lighting.settings.fogColor, color.Shaded(particle.shade) * daylight, clear).WithAlpha(1) * alpha;
         }
 
         const float angle = (particle.angle + particle.spin * age) * DEG_TO_RAD;

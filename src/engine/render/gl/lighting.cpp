@@ -16,8 +16,8 @@ constexpr double SHADER_TIME_PERIOD = 3600;
 ReflectionProbe::Faces Surroundings(const Lighting& lighting, Vector3 position) {
     const ReflectionProbe::Faces* captured = nullptr;
     RosterEntry<ReflectionProbe>::ForEachShown([&](const ReflectionProbe& probe) {
-        const bool holds = probe.size != Vector3::ZERO &&
-                           Bounds::Around(probe.Object().Position(), probe.size).Contains(position);
+        const bool holds =
+            probe.size != Vector3::ZERO && Bounds::Around(probe.Object().Position(), probe.size).Contains(position);
         if (holds && !captured) captured = probe.Captured();
     });
     if (captured) return *captured;
@@ -45,8 +45,9 @@ Lighting Lighting::Gather(const View& view) {
         }
         const Vector3 position = light.Object().Position();
         const Bounds reach = Bounds::Around(position, Vector3::ONE * (2 * light.range));
-        const float strength = light.intensity * InverseLerp(LIGHT_FADE_END * light.range,
-                                                             LIGHT_FADE_START * light.range, view.ApparentDistance(reach));
+        const float strength =
+            light.intensity *
+            InverseLerp(LIGHT_FADE_END * light.range, LIGHT_FADE_START * light.range, view.ApparentDistance(reach));
         if (strength > 0 && view.frustum.Touches(reach)) {
             lighting.pointLights.push_back({position, light.range, light.color.Shaded(strength)});
         }

@@ -23,7 +23,9 @@ Pipeline::Multisampled::Multisampled(int width, int height) : resolved(width, he
     depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, SAMPLES);
 }
 
-Surface Pipeline::SurfaceOf(RenderTexture& texture) { return {texture.Gpu().framebuffer, texture.Width(), texture.Height()}; }
+Surface Pipeline::SurfaceOf(RenderTexture& texture) {
+    return {texture.Gpu().framebuffer, texture.Width(), texture.Height()};
+}
 
 void Pipeline::DrawFrame(const Surface& screen) {
     FrameStatistics() = {};
@@ -52,9 +54,12 @@ void Pipeline::DrawFrame(const Surface& screen) {
 void Pipeline::DrawCameras(const Surface& screen) {
     std::vector<const Camera*> cameras;
     RosterEntry<Camera>::ForEachShown([&](const Camera& camera) { cameras.push_back(&camera); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A camera that clears the screen hides all those before it.
-    const auto fillsScreen = [](const Camera* camera) { return !camera->targetTexture && camera->clear != CameraClear::DepthOnly; };
+    const auto fillsScreen = [](const Camera* camera) {
+        return !camera->targetTexture && camera->clear != CameraClear::DepthOnly;
+    };
     if (std::none_of(cameras.begin(), cameras.end(), fillsScreen)) {
         screen.Bind();
         Clear(GL_COLOR_BUFFER_BIT, Color::BLACK);
@@ -87,7 +92,8 @@ void Pipeline::DrawView(const View& view, const Lighting& lighting, const Surfac
     surface.Bind();
     Clear(GL_DEPTH_BUFFER_BIT | (view.clear == CameraClear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT), view.background);
     const auto queuedFrom = [&](int queue) {
-        return std::find_if(items.begin(), items.end(), [&](const DrawItem& item) { return item.material->Queue() >= queue; });
+        return std::find_if(items.begin(), items.end(),
+                            [&](const DrawItem& item) { return item.material->Queue() >= queue; });
     };
     const auto transparent = queuedFrom(Material::TRANSPARENT_QUEUE);
     const auto overlaid = queuedFrom(Material::OVERLAY_QUEUE);

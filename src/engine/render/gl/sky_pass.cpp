@@ -135,8 +135,9 @@ Mesh MakeClouds() {
         }
     }
     const auto middle = [](const CloudFace& face) { return face.corners[0] + face.corners[1] + face.corners[2]; };
-    std::sort(faces.begin(), faces.end(),
-              [&](const CloudFace& a, const CloudFace& b) { return middle(a).LengthSquared() > middle(b).LengthSquared(); });
+    std::sort(faces.begin(), faces.end(), [&](const CloudFace& a, const CloudFace& b) {
+        return middle(a).LengthSquared() > middle(b).LengthSquared();
+    });
     Mesh mesh;
     for (const CloudFace& face : faces) {
         const Vector3 normal = Cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0]).Normalized();
@@ -185,7 +186,8 @@ void SkyPass::Draw(const View& view, const Lighting& lighting) {
     const float turn[] = {std::cos(drift), 0, std::sin(drift), 0, 0, 1, 0, 0, -std::sin(drift), 0, std::cos(drift), 0};
     glUniform4fv(cloudlight.Uniform("bones"), 3, turn);
     glUniform1f(cloudlight.Uniform("share"), lighting.sky.clouds);
-    SetUniform(cloudlight.Uniform("daylight"), Lerp(lighting.Daylight(), lighting.settings.fogColor, 0.7f * lighting.sky.stars));
+    SetUniform(cloudlight.Uniform("daylight"),
+               Lerp(lighting.Daylight(), lighting.settings.fogColor, 0.7f * lighting.sky.stars));
     DrawMesh(clouds);
 }
 

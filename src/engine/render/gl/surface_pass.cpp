@@ -218,7 +218,8 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Lighting& lighting
 
         SetPlacement(item, variant.bones);
         const bool dyed = Uploaded(item.renderer ? *item.renderer->mesh : *item.mesh).hasTintableParts;
-        SetUniform(variant.wholeColor, material.tintColor * (dyed ? Color::WHITE.WithAlpha(material.color.a) : material.color));
+        SetUniform(variant.wholeColor,
+                   material.tintColor * (dyed ? Color::WHITE.WithAlpha(material.color.a) : material.color));
         SetUniform(variant.dye, Dye(material.color));
         glUniform2f(variant.fogUse, material.fog ? 1 : 0, material.blend == Blend::Additive ? 0 : 1);
         if (material.mainTexture) {

@@ -20,7 +20,8 @@ struct GroundLevel {
     float heightError;
     float colorError;
 };
-constexpr GroundLevel GROUND_LEVELS[] = {{0, 1, 0, 0}, {70, 2, 0.2f, 0.07f}, {150, 4, 0.5f, 0.11f}, {280, 8, 1.1f, 0.18f}};
+constexpr GroundLevel GROUND_LEVELS[] = {
+    {0, 1, 0, 0}, {70, 2, 0.2f, 0.07f}, {150, 4, 0.5f, 0.11f}, {280, 8, 1.1f, 0.18f}};
 
 constexpr float PATCH_SIZE = 12;
 constexpr int MAX_DETAILS_PER_PATCH = 600;
@@ -36,7 +37,12 @@ Color PaintAt(const Terrain& terrain, Vector3 point, Vector3 normal) {
 class ChunkMesher {
 public:
     ChunkMesher(const Terrain& terrain, int column, int row, const GroundLevel& level, float hiddenBelow)
-        : terrain(terrain), grid(terrain.grid), firstColumn(column), firstRow(row), level(level), hiddenBelow(hiddenBelow) {}
+        : terrain(terrain),
+          grid(terrain.grid),
+          firstColumn(column),
+          firstRow(row),
+          level(level),
+          hiddenBelow(hiddenBelow) {}
 
     MeshPtr Build() {
         Divide({0, 0, CHUNK_CELLS});
@@ -104,7 +110,8 @@ private:
             return;
         }
         const Vector3 middle = Point(x + square.span / 2, z + square.span / 2);
-        for (std::size_t index = 0; index < rim.size(); ++index) AddTriangle(middle, rim[index], rim[(index + 1) % rim.size()]);
+        for (std::size_t index = 0; index < rim.size(); ++index)
+            AddTriangle(middle, rim[index], rim[(index + 1) % rim.size()]);
     }
 
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c) {
@@ -196,7 +203,8 @@ namespace {
 
 void CollectGround(Terrain& terrain, const View& view, DrawList& list) {
     float hiddenBelow = -INFINITE;
-    RosterEntry<Water>::ForEachShown([&](const Water& water) { hiddenBelow = water.Object().Position().y - water.clearDepth; });
+    RosterEntry<Water>::ForEachShown(
+        [&](const Water& water) { hiddenBelow = water.Object().Position().y - water.clearDepth; });
     for (Terrain::Cache::Chunk& chunk : terrain.cache->chunks) {
         if (!view.frustum.Touches(chunk.bounds)) continue;
         // A map from above is drawn once, and looked at closely.
@@ -205,7 +213,9 @@ void CollectGround(Terrain& terrain, const View& view, DrawList& list) {
         while (GROUND_LEVELS[level].distance * QualitySettings::Preset().detailBias > distance) --level;
         MeshPtr& mesh = chunk.levels[level];
         if (!mesh) {
-            mesh = ChunkMesher(terrain, chunk.column, chunk.row, GROUND_LEVELS[level], level == 0 ? -INFINITE : hiddenBelow).Build();
+            mesh = ChunkMesher(terrain, chunk.column, chunk.row, GROUND_LEVELS[level],
+                               level == 0 ? -INFINITE : hiddenBelow)
+                       .Build();
         }
         list.push_back({.mesh = mesh.get(), .bounds = chunk.bounds, .ground = true});
     }

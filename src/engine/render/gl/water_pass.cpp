@@ -66,7 +66,8 @@ void main() {
 
 Mesh MakeSheet() {
     Mesh mesh;
-    const TriangleMesh squares = HeightGrid({-1, -1}, 2.0f / SHEET_SQUARES, SHEET_SQUARES, [](float, float) { return 0.0f; }).Triangles();
+    const TriangleMesh squares =
+        HeightGrid({-1, -1}, 2.0f / SHEET_SQUARES, SHEET_SQUARES, [](float, float) { return 0.0f; }).Triangles();
     mesh.vertices = squares.vertices;
     mesh.triangles.assign(squares.indices.begin(), squares.indices.end());
     return mesh;
@@ -84,7 +85,8 @@ Bitmap MakeRipples() {
     for (int wave = 0; wave < WAVES; ++wave) {
         const float angle = chance.Range(0, 2 * PI);
         const float crests = 3 + 0.7f * static_cast<float>(wave);
-        waves.push_back({{std::round(crests * std::cos(angle)), std::round(crests * std::sin(angle))}, chance.Range(0, 2 * PI)});
+        waves.push_back(
+            {{std::round(crests * std::cos(angle)), std::round(crests * std::sin(angle))}, chance.Range(0, 2 * PI)});
     }
     Bitmap bitmap(RIPPLE_RESOLUTION, RIPPLE_RESOLUTION);
     for (int y = 0; y < RIPPLE_RESOLUTION; ++y) {
@@ -109,7 +111,8 @@ Bitmap MeasureBed(const Water& water, const HeightGrid* bed) {
     for (int y = 1; y < bitmap.height - 1; ++y) {
         for (int x = 1; x < bitmap.width - 1; ++x) {
             const Vector2 point = bed->Corner() + Vector2(x + 0.5f, y + 0.5f) * (bed->Size() / DEPTH_RESOLUTION);
-            bitmap.At(x, y) = Pixel::From(Color::WHITE * ((surface - bed->HeightAt(point.x, point.y)) / water.clearDepth));
+            bitmap.At(x, y) =
+                Pixel::From(Color::WHITE * ((surface - bed->HeightAt(point.x, point.y)) / water.clearDepth));
         }
     }
     return bitmap;
