@@ -67,11 +67,12 @@ public:
 
     template <class Record>
     static std::vector<std::uint8_t> ConvertToBytes(const Record& record) {
-        return Tessary::Service::ByteConverter::ProtoBufToBytes(record);
+        return Tessary::Service::ByteStorage::ByteConverter::ProtoBufToBytes(record);
     }
     template <class Record>
     static Record ConvertToRpc(std::span<const std::uint8_t> bytes) {
-        return Tessary::Service::ByteConverter::BytesToProtoBuf<Record>(bytes, 0, static_cast<int>(bytes.size()));
+        return Tessary::Service::ByteStorage::ByteConverter::BytesToProtoBuf<Record>(bytes, 0,
+                                                                                     static_cast<int>(bytes.size()));
     }
 
     /// In a development build, logs the call stack on one line.

@@ -1,9 +1,5 @@
 #include "engine/scene/component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/platform/log.h"
 #include "engine/scene/event.h"
 #include "engine/scene/hook_lists.h"
@@ -12,14 +8,6 @@
 #include "engine/scene/type_name.h"
 
 namespace anvil {
-
-std::string SimpleTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    const std::string_view name = full ? full.get() : type.name();
-    const std::size_t scope = name.rfind("::", name.find('<'));
-    return std::string(scope == name.npos ? name : name.substr(scope + 2));
-}
 
 void LogCurrentException(const char* who) {
     try {

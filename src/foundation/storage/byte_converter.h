@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace anvil::Tessary::Service {
+namespace anvil::Tessary::Service::ByteStorage {
 
 /// A slice of a larger buffer, written once and then read.
 class IByteArray {
@@ -68,4 +68,4 @@ private:
     }
 };
 
-}  // namespace anvil::Tessary::Service
+}  // namespace anvil::Tessary::Service::ByteStorage

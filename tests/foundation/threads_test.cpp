@@ -1,0 +1,86 @@
+#include <thread>
+
+#include "engine/core.h"
+#include "foundation/main_thread.h"
+#include "foundation/memory_pool.h"
+#include "foundation/object_pool.h"
+#include "foundation/thread_safe_queue.h"
+#include "foundation/waits.h"
+#include "support/engine/engine_test.h"
+
+namespace anvil {
+namespace {
+
+using HandOffThreads = EngineTest;
+
+void OnFourThreads(const std::function<void()>& work) {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i) threads.emplace_back(work);
+}
+
+TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrows) {
+    EXPECT_FALSE(MainThread::PostToInstance([] {}));
+    MainThread& dispatcher = SceneObject::Create("dispatcher").Add<MainThread>();
+    int ran = 0;
+    int spread = 0;
+    dispatcher.Post([] { throw std::runtime_error("dropped"); });
+    dispatcher.Post([&] { dispatcher.Post([&] { ran += 1000; }); });
+    OnFourThreads([&] {
+        for (int i = 0; i < 100; ++i) MainThread::PostToInstance([&] { ++ran; });
+    });
+    for (int i = 0; i < 3; ++i) dispatcher.PostPerFrameTask([&] { ++spread; });
+    RunFrames();
+    EXPECT_EQ(ran, 400);
+    RunFrames();
+    EXPECT_EQ(ran, 1400);
+    EXPECT_EQ(spread, 2);
+}
+
+TEST_F(HandOffThreads, QueuesAndPoolsLoseNothingUnderContention) {
+    struct Record : ObjectRecycleableBase<Record> {};
+    ThreadSafeQueue<int> queue;
+    OnFourThreads([&] {
+        for (int i = 0; i < 200; ++i) {
+            queue.Enqueue(std::make_unique<int>(i));
+            MemoryPool::Bytes bytes = MemoryPool::Alloc(128);
+            MemoryPool::Recycle(bytes);
+            ObjectPoolThreadSafe<Record>::Recycle(ObjectPoolThreadSafe<Record>::Alloc());
+        }
+    });
+    EXPECT_EQ(queue.Count(), 800);
+    EXPECT_LE(ObjectPoolThreadSafe<Record>::Reserve(), 4);
+    queue.Clear();
+    EXPECT_EQ(queue.Dequeue(), nullptr);
+}
+
+TEST_F(HandOffThreads, AMisusedSpinLockLogsInsteadOfHanging) {
+    SpinLock lock;
+    const SpinLockGuard guard(lock);
+    lock.Lock();
+    std::jthread([&] { lock.Release(); }).join();
+    ExpectError("This Thread has own this lock");
+    ExpectError("This Thread has not own this lock");
+}
+
+Routine WaitThrice(int* frames, bool* done) {
+    UserTypeWait bare;
+    co_await bare;
+    WaitForLambada fifty([frames] { return ++*frames < 50; });
+    co_await fifty;
+    WaitForThreadJob job([] { throw std::runtime_error("the job failed"); });
+    co_await job;
+    *done = true;
+}
+
+TEST_F(HandOffThreads, WaitObjectsReleaseTheirRoutineEvenWhenAJobFails) {
+    int frames = 0;
+    bool done = false;
+    SceneObject::Create("waiter").Add<Component>().StartRoutine(WaitThrice(&frames, &done));
+    RunFrames(21);
+    EXPECT_EQ(frames, 20);
+    EXPECT_TRUE(WaitUntil([&] { return done; }));
+    ExpectError("the job failed");
+}
+
+}  // namespace
+}  // namespace anvil
