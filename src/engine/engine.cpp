@@ -12,6 +12,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/widgets/widgets.h"
 
 namespace anvil {
 namespace {
@@ -29,12 +30,14 @@ Engine::Engine(const Options& options) {
     quitRequested = false;
     Time::clocks = {};
     Random() = RandomStream(options.seed);
+    Graphics::overlay = Widgets::Paint;
 }
 
 Engine::~Engine() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Scenes::Clear();
     Scheduler::Clear();
+    Widgets::Reset();
     Graphics::ResetScene();
     Graphics::Stop();
     Physics::Stop();
@@ -47,6 +50,7 @@ void Engine::RunFrame(float realDelta, bool draw) {
     DebugLines::DropExpired();
 
     // 1. What has come in from outside.
+    Widgets::DispatchPointers();
     PlatformServices::Deliver();
 
     // 2. New components.

@@ -39,6 +39,8 @@ public:
     std::shared_ptr<AudioMixerGroup> fpMixerGroup;
 
     static bool IngameLevel(int buildIndex) { return buildIndex > MENU_LEVEL_INDEX; }
+    /// Moves the battle start behind all who have subscribed to scene loads so far, for those who must prepare it.
+    void SubscribeLast();
     void OnLevelIndexLoaded(int buildIndex);
     void StartGame();
     /// Opens the deploy screen; or starts spectating, if the key S is held.

@@ -31,6 +31,10 @@ struct OperatorSettings {
     std::array<std::string, 2> probeUrls;
     /// Opened by the forced-update overlay when the client configuration names no page.
     std::string updateUrl = "https://anvilfront.example/download";
+    /// The pages that the battle form links to. An item's id is appended to the two prefixes.
+    std::string profileUrl = "https://anvilfront.example/news";
+    std::string communityWebPrefix = "https://anvilfront.example/community/?id=";
+    std::string communityStorePrefix = "store://community/";
 
     /// The gateway cipher uses its first 16 characters.
     std::string gatewayKey = "AnvilFront-gateway-key";

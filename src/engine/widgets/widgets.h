@@ -31,7 +31,7 @@ InputField* FindInputField(std::string_view name);
 void DispatchPointers();
 /// The engine's: paints the canvases and the immediate-mode pass.
 void Paint(Painter& painter);
-/// The engine's: forgets every pointer.
+/// The engine's: forgets every pointer and glyph.
 void Reset();
 
 }  // namespace Widgets

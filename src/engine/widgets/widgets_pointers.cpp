@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/input/input.h"
+#include "engine/render/font.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/gui.h"
 #include "engine/widgets/scroll_view.h"
@@ -93,6 +94,7 @@ void DispatchPointers() {
 }
 
 void Reset() {
+    Font::ClearGlyphs();
     Gui::BeginFrame();
     presses.clear();
     hovered = nullptr;
