@@ -72,6 +72,13 @@ bool Word(const Json& value, std::uint32_t& field) {
     return std::in_range<std::uint32_t>(number) || std::in_range<std::int32_t>(number);
 }
 
+bool Port(const Json& value, std::uint16_t& field) {
+    std::int64_t number = 0;
+    if (!Int64(value, number)) return false;
+    field = static_cast<std::uint16_t>(number);
+    return number > 0 && std::in_range<std::uint16_t>(number);
+}
+
 template <auto Field, auto Reader>
 bool Into(const Json& value, OperatorSettings& settings) {
     return Reader(value, settings.*Field);
@@ -96,6 +103,11 @@ constexpr Key KEYS[] = {
     {"room_address", Into<&OperatorSettings::roomAddress, Text>, "a text"},
     {"player_uuid", Into<&OperatorSettings::playerUuid, Int64>, "a 64-bit integer"},
     {"crash_check_constant", Into<&OperatorSettings::crashCheckConstant, Word>, "a 32-bit integer"},
+    {"test_gateway_address", Into<&OperatorSettings::testGatewayAddress, Text>, "a text"},
+    {"test_gateway_port", Into<&OperatorSettings::testGatewayPort, Port>, "a port number"},
+    {"test_account", Into<&OperatorSettings::testAccount, Text>, "a text"},
+    {"test_password", Into<&OperatorSettings::testPassword, Text>, "a text"},
+    {"test_phone", Into<&OperatorSettings::testPhone, Text>, "a text"},
 };
 
 }  // namespace

@@ -46,6 +46,13 @@ struct OperatorSettings {
     std::int64_t playerUuid = 10001;
     /// A crash-damage report proves itself by the damage XOR this value.
     std::uint32_t crashCheckConstant = 0x5a17c3e9;
+
+    /// The developers' own test set-up, which only the gateway harness uses.
+    std::string testGatewayAddress = "127.0.0.1";
+    std::uint16_t testGatewayPort = 8210;
+    std::string testAccount = "100000";
+    std::string testPassword = "xx000000000";
+    std::string testPhone = "10000000000";
 };
 
 }  // namespace anvil

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+
+namespace anvil {
+
+class Mesh;
+class ParticleSystem;
+
+/// A battle's marks of hits. It throws drops of blood; marks on surfaces are asked for, but none is placed.
+class DecalManager : public Component {
+public:
+    enum class DecalType { Impact, BloodBlue, BloodRed };
+
+    /// The quads of one type of mark.
+    struct MeshData {
+        std::shared_ptr<Mesh> mesh;
+        std::vector<Vector3> verts;
+        std::vector<Vector3> normals;
+        std::vector<Vector2> uvs;
+        bool meshNeedsUpdating = false;
+
+        void UpdateMesh();
+    };
+
+    static constexpr float BLOOD_LAUNCH_SPEED = 2;
+    /// How far from the local player a hit still bleeds, along x and along y.
+    static constexpr float BLOOD_RANGE = 10;
+
+    static constexpr LayerMask SCENERY_MASK = 1;
+    static constexpr int MAX_DECALS = 16383;
+    static constexpr int MAX_VERTS_PER_MESH = 65532;
+    static constexpr float MESH_BOUNDS = 9999;
+    static constexpr float NORMAL_OFFSET = 0.03f;
+    static constexpr float MAX_SCENERY_DISTANCE = 0.2f;
+
+    static inline Ref<DecalManager> instance;
+
+    /// An object with a `BloodParticle` and a renderer.
+    Template bloodDropTemplate;
+
+    // For marks on surfaces.
+    Template impactTemplate;
+    Template bloodTemplate;
+    std::vector<Ref<SceneObject>> decalDrawers;
+    Ref<ParticleSystem> splatParticleSystem;
+    /// For each type.
+    int maxVerts = 0;
+    std::map<DecalType, int> vertexIndex;
+    std::map<DecalType, MeshData> decalMeshData;
+
+    /// One drop in the team's colour, unless the quality is the lowest or the local player far away.
+    static void AllocBloodDrop(Vector3 point, Vector3 baseVelocity, int team);
+
+    static void AddDecal(Vector3 /*point*/, Vector3 /*normal*/, float /*size*/, DecalType /*type*/) {}
+    static bool CanSpawnDecal(Vector3 /*point*/, Vector3 /*up*/, Vector3 /*right*/, Vector3 /*normal*/) { return false; }
+    void StartGame() {}
+    void InitMeshes() {}
+    /// Writes over the oldest quad of that type once the store is full.
+    void PushQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, DecalType type);
+
+    void OnCreate() override;
+};
+
+}  // namespace anvil
