@@ -19,7 +19,8 @@ void BusyWork() {
     // Volatile, so that the work is really done.
     volatile float one = 1;
     [[maybe_unused]] volatile float distance = 0;
-    for (int step = 0; step < ROUNDS * DISTANCES_PER_ROUND; ++step) distance = Distance(Vector3::ZERO, Vector3::ONE * one);
+    for (int step = 0; step < ROUNDS * DISTANCES_PER_ROUND; ++step)
+        distance = Distance(Vector3::ZERO, Vector3::ONE * one);
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ Routine TestAnimation::TriggerEverySecond() {
 void TestSMath::OnFrame() {
     const Vector3 start = Object().Position();
     DebugLines::Draw(start, end->Position(), Color::WHITE);
-    DebugLines::Draw(probe->Position(), SMath::LineSegmentVsPointClosest(start, end->Position(), probe->Position()), Color::RED);
+    DebugLines::Draw(probe->Position(), SMath::LineSegmentVsPointClosest(start, end->Position(), probe->Position()),
+                     Color::RED);
 }
 
 void ShowOnKey::OnFrame() {

@@ -36,15 +36,22 @@ std::string TestServerHost::Login::ToJson() const {
 
 Routine TestServerHost::ConnectAndRun() {
     Object().Add<MainThread>();
-    RpcClient::ins().Connect(OperatorSettings::Current().testGatewayAddress, OperatorSettings::Current().testGatewayPort);
+    RpcClient::ins().Connect(OperatorSettings::Current().testGatewayAddress,
+                             OperatorSettings::Current().testGatewayPort);
     co_await WaitSeconds(1);
     Run();
 }
 
-void TestServerHost::Run() { RpcClient::ins().SendRequest("verify", "trust_me", VERSION_TAG, LogIn); }
+void TestServerHost::Run() {
+    RpcClient::ins().SendRequest("verify", "trust_me", VERSION_TAG, LogIn);
+}
 
-void TestServerHost::OnFrame() { RpcClient::ins().UpdateTimeOut(Time::Delta()); }
+void TestServerHost::OnFrame() {
+    RpcClient::ins().UpdateTimeOut(Time::Delta());
+}
 
-void TestServerHost::OnDestroy() { RpcClient::ins().Disconnect(false); }
+void TestServerHost::OnDestroy() {
+    RpcClient::ins().Disconnect(false);
+}
 
 }  // namespace anvil

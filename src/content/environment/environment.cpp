@@ -31,19 +31,25 @@ struct Sea {
     Color shallow, deep;
 };
 
-constexpr Color Hex(unsigned rgb) { return Color::Hex(rgb); }
+constexpr Color Hex(unsigned rgb) {
+    return Color::Hex(rgb);
+}
 
 // By climate.
 constexpr Weather DAYS[] = {
-    {40, Hex(0xffe0a6), 0.56f, Hex(0x9ca8c4), Hex(0xa0a3b2), Hex(0x8c887e), 0.0017f, Hex(0xc4dcec), Hex(0x3f86dc), 1, 0},
-    {30, Hex(0xffd494), 0.62f, Hex(0x9ea3ba), Hex(0xa59fa6), Hex(0x988878), 0.002f, Hex(0xe6dcc8), Hex(0x5590cc), 0.5f, 0},
-    {13, Hex(0xffb061), 0.95f, Hex(0x8c8cb4), Hex(0x948ca2), Hex(0x7c6e6c), 0.0019f, Hex(0xf4c9a0), Hex(0x4670b4), 0.8f, 0},
+    {40, Hex(0xffe0a6), 0.56f, Hex(0x9ca8c4), Hex(0xa0a3b2), Hex(0x8c887e), 0.0017f, Hex(0xc4dcec), Hex(0x3f86dc), 1,
+     0},
+    {30, Hex(0xffd494), 0.62f, Hex(0x9ea3ba), Hex(0xa59fa6), Hex(0x988878), 0.002f, Hex(0xe6dcc8), Hex(0x5590cc), 0.5f,
+     0},
+    {13, Hex(0xffb061), 0.95f, Hex(0x8c8cb4), Hex(0x948ca2), Hex(0x7c6e6c), 0.0019f, Hex(0xf4c9a0), Hex(0x4670b4), 0.8f,
+     0},
 };
 constexpr Sea SEAS[] = {{Hex(0x40c8c0), Hex(0x14608f)}, {Hex(0x62bca4), Hex(0x1f6478)}, {Hex(0x48b0b0), Hex(0x1a527f)}};
 
 // Bright enough to fight in without goggles.
 constexpr Weather NIGHT = {
-    33, Hex(0xb0c8ff), 0.3f, Hex(0x3a4670), Hex(0x38415f), Hex(0x2b3046), 0.0032f, Hex(0x1f2c4c), Hex(0x070c20), 0.45f, 1};
+    33, Hex(0xb0c8ff), 0.3f, Hex(0x3a4670), Hex(0x38415f), Hex(0x2b3046), 0.0032f, Hex(0x1f2c4c), Hex(0x070c20), 0.45f,
+    1};
 
 /// Over the player's own cameras, until the controller switches it off.
 constexpr float OVERVIEW_DEPTH = 10;

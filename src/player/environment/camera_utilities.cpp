@@ -22,7 +22,9 @@ void UnderwaterCamera::OnGui() {
     }
 }
 
-void CameraAutoClippingPlanes::OnFirstFrame() { cam = Object().Require<Camera>(); }
+void CameraAutoClippingPlanes::OnFirstFrame() {
+    cam = Object().Require<Camera>();
+}
 
 float CameraAutoClippingPlanes::DistanceAt(int x, int y) const {
     const Ray ray = cam->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y)});

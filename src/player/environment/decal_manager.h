@@ -58,7 +58,9 @@ public:
     static void AllocBloodDrop(Vector3 point, Vector3 baseVelocity, int team);
 
     static void AddDecal(Vector3 /*point*/, Vector3 /*normal*/, float /*size*/, DecalType /*type*/) {}
-    static bool CanSpawnDecal(Vector3 /*point*/, Vector3 /*up*/, Vector3 /*right*/, Vector3 /*normal*/) { return false; }
+    static bool CanSpawnDecal(Vector3 /*point*/, Vector3 /*up*/, Vector3 /*right*/, Vector3 /*normal*/) {
+        return false;
+    }
     void StartGame() {}
     void InitMeshes() {}
     /// Writes over the oldest quad of that type once the store is full.

@@ -12,7 +12,9 @@ Quaternion ParentRotation(const SceneObject& object) {
 
 }  // namespace
 
-void HeadingGuide::OnCreate() { rigidbody = Object().GetInParents<Rigidbody>(); }
+void HeadingGuide::OnCreate() {
+    rigidbody = Object().GetInParents<Rigidbody>();
+}
 
 void HeadingGuide::OnAfterFrame() {
     Quaternion target = ParentRotation(Object());
@@ -27,7 +29,9 @@ void RollGuide::OnAfterFrame() {
     Object().SetEulerAngles({angles.x, angles.y, 0});
 }
 
-void PitchRollGuide::OnAfterFrame() { Object().SetEulerAngles({0, ParentRotation(Object()).EulerAngles().y, 0}); }
+void PitchRollGuide::OnAfterFrame() {
+    Object().SetEulerAngles({0, ParentRotation(Object()).EulerAngles().y, 0});
+}
 
 void DeltaYawGui::OnFrame() {
     if (frame++ < DelayFrame) return;

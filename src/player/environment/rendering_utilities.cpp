@@ -11,11 +11,17 @@ void UvOffset::OnCreate() {
     material = renderer.sharedMaterial;
 }
 
-void UvAutoScroll::OnFrame() { IncrementOffset(speed.x * Time::Delta(), speed.y * Time::Delta()); }
+void UvAutoScroll::OnFrame() {
+    IncrementOffset(speed.x * Time::Delta(), speed.y * Time::Delta());
+}
 
-void ForceRenderQueue::OnEnable() { Object().Require<Renderer>().OwnMaterial().renderQueue = queue; }
+void ForceRenderQueue::OnEnable() {
+    Object().Require<Renderer>().OwnMaterial().renderQueue = queue;
+}
 
-void DisableMeshRenderer::OnFrame() { Object().Require<Renderer>().SetEnabled(false); }
+void DisableMeshRenderer::OnFrame() {
+    Object().Require<Renderer>().SetEnabled(false);
+}
 
 void VertexRedToAlpha::OnCreate() {
     Mesh* mesh = &Object().Require<Renderer>().OwnMesh();

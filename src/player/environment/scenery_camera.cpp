@@ -12,7 +12,9 @@ void SceneryCamera::OnCreate() {
     camera->SetEnabled(true);
 }
 
-void SceneryCamera::OnFirstFrame() { CallLater("Render", BLACK_TIME, [this] { Render(); }); }
+void SceneryCamera::OnFirstFrame() {
+    CallLater("Render", BLACK_TIME, [this] { Render(); });
+}
 
 void SceneryCamera::Render() {
     camera->cullingMask = cullingMask;

@@ -24,6 +24,8 @@ void SoundBank::PlayRandom() {
     PlaySoundBank(lastIndex);
 }
 
-void SoundBank::PlaySoundBank(int index) { Source().PlayOneShot(clips.at(index)); }
+void SoundBank::PlaySoundBank(int index) {
+    Source().PlayOneShot(clips.at(index));
+}
 
 }  // namespace anvil

@@ -41,7 +41,8 @@ void TimeOfDay::ApplyNight() {
 void TimeOfDay::ApplyDay() {
     ShowGroups(false);
     const RenderSettings& scene = RenderSettings::Current();
-    ApplyAtmosphere({scene.ambientSky, scene.ambientEquator, scene.ambientGround, scene.fogDensity, scene.fogColor, scene.skybox});
+    ApplyAtmosphere(
+        {scene.ambientSky, scene.ambientEquator, scene.ambientGround, scene.fogDensity, scene.fogColor, scene.skybox});
 }
 
 void TimeOfDay::ApplyAtmosphere(Atmosphere look) {
