@@ -26,6 +26,7 @@ struct Surface {
 };
 
 Surface surface;
+int targetFrameRate = 30;
 
 [[noreturn]] void Fail(const std::string& what) {
     const std::string message = what + " (" + SDL_GetError() + ")";
@@ -149,6 +150,18 @@ bool HasGraphicsContext() {
 
 void Present() {
     if (surface.visible) SDL_GL_SwapWindow(surface.window);
+}
+
+void SetVerticalSync(int refreshes) {
+    if (surface.visible) SDL_GL_SetSwapInterval(refreshes);
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
 }
 
 void PumpEvents() {

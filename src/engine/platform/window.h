@@ -23,6 +23,13 @@ bool HasGraphicsContext();
 /// Shows the frame just drawn. Does nothing without a window.
 void Present();
 
+/// How many screen refreshes `Present` waits for, where the display can tell; 0 for none.
+void SetVerticalSync(int refreshes);
+
+/// The pace that the frame loop keeps in a window, in frames a second.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
 /// Hands the window's keys, mouse and touches to `Input`, and its size to `Screen`. Does nothing without a window.
 void PumpEvents();
 

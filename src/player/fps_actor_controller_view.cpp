@@ -1,0 +1,128 @@
+#include "actors/actor.h"
+#include "actors/take_damage_effect.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "player/environment/sound_bank.h"
+#include "player/fps_actor_controller.h"
+#include "player/player_fp_parent.h"
+#include "ui/battle/ingame_ui.h"
+#include "weapons/weapon.h"
+
+namespace anvil {
+namespace {
+
+constexpr float THIRD_PERSON_DISTANCE = 3;
+constexpr float THIRD_PERSON_LIFT = 0.5f;
+constexpr float THIRD_PERSON_PROBE_RADIUS = 0.3f;
+constexpr float THIRD_PERSON_WALL_GAP = 0.15f;
+
+/// A hit is felt above these amounts.
+constexpr float SHAKING_BALANCE_DAMAGE = 5;
+constexpr float KICKING_DAMAGE = 5;
+constexpr float DEAFENING_BALANCE_DAMAGE = 50;
+constexpr float BALANCE_DAMAGE_PER_SHAKE_DEGREE = 6;
+constexpr float BALANCE_DAMAGE_PER_SHAKE = 20;
+/// Below this a hit has only shoved the player.
+constexpr float WOUNDING_DAMAGE = 2;
+constexpr float DEAF_SECONDS = 5;
+
+}  // namespace
+
+void FpsActorController::FirstPersonCamera() {
+    fpCamera->SetEnabled(true);
+    tpCamera->SetEnabled(false);
+    for (const Ref<Renderer>& body : thirdpersonRenderers) body->shadowCasting = ShadowCasting::ShadowsOnly;
+}
+
+void FpsActorController::ThirdPersonCamera() {
+    fpCamera->SetEnabled(false);
+    tpCamera->SetEnabled(true);
+    for (const Ref<Renderer>& body : thirdpersonRenderers) body->shadowCasting = ShadowCasting::On;
+}
+
+void FpsActorController::DisableCameras() {
+    fpCamera->SetEnabled(false);
+    tpCamera->SetEnabled(false);
+}
+
+void FpsActorController::DisableAudioListener() {
+    fpCamera->Object().Require<AudioListener>().SetEnabled(false);
+}
+
+Camera* FpsActorController::ActiveCamera() const {
+    return actor->fallenOver ? tpCamera : fpCamera;
+}
+
+void FpsActorController::SetNoise(bool on) {
+    fpNoise->SetEnabled(on);
+    tpNoise->SetEnabled(on);
+}
+
+void FpsActorController::OnAfterFrame() {
+    if (tpCamera->IsEnabled()) UpdateThirdPersonCamera(false);
+}
+
+void FpsActorController::UpdateThirdPersonCamera(bool forceUseActorPosition) {
+    SceneObject& view = tpCamera->Object();
+    view.SetRotation(fpCamera->Object().Rotation());
+    if (actor->dead && !forceUseActorPosition) return;
+
+    const Ray back(actor->CenterPosition() + Vector3::UP * THIRD_PERSON_LIFT, -view.Forward());
+    const auto wall = Physics::SphereCast(back, THIRD_PERSON_PROBE_RADIUS, THIRD_PERSON_DISTANCE, CAMERA_LAYER_MASK);
+    view.SetPosition(wall ? wall->point + wall->normal * THIRD_PERSON_WALL_GAP : back.PointAt(THIRD_PERSON_DISTANCE));
+}
+
+void FpsActorController::SetupWeaponFov(const Weapon* weapon) {
+    fpParent->SetAimFov(weapon ? weapon->configuration.aimFov : DEFAULT_ZOOM_FOV);
+}
+
+void FpsActorController::HideFpModel() {
+    if (actor->HasUnholsteredWeapon()) actor->activeWeapon->Hide();
+}
+
+void FpsActorController::ShowFpModel() {
+    if (actor->HasUnholsteredWeapon()) actor->activeWeapon->Show();
+}
+
+void FpsActorController::ApplyRecoil(Vector3 impulse) {
+    fpParent->ApplyRecoil(impulse);
+    if (const Weapon* weapon = actor->activeWeapon) {
+        const Weapon::Configuration& tuning = weapon->configuration;
+        fpParent->ApplyWeaponSnap(tuning.snapMagnitude, tuning.snapDuration, tuning.snapFrequency);
+    }
+}
+
+void FpsActorController::ReceivedDamage(float damage, float balanceDamage, Vector3 /*point*/, Vector3 direction,
+                                        Vector3 /*force*/) {
+    TakeDamageEffect::Play(playerTeam);
+    if (balanceDamage > SHAKING_BALANCE_DAMAGE) {
+        fpParent->ApplyScreenshake(balanceDamage / BALANCE_DAMAGE_PER_SHAKE_DEGREE,
+                                   CeilToInt(balanceDamage / BALANCE_DAMAGE_PER_SHAKE));
+    }
+    if (damage > KICKING_DAMAGE) {
+        // Braces draw the three numbers in order.
+        fpParent->KickCamera(Vector3{Random().Range(5, 10), Random().Range(-10, 10), Random().Range(-5, 5)});
+    }
+    if (balanceDamage > DEAFENING_BALANCE_DAMAGE) Deafen();
+
+    const Vector3 source = ActiveCamera()->Object().InverseTransformDirection(-direction);
+    IngameUi::instance->ShowDamageIndicator(std::atan2(source.z, source.x) * RAD_TO_DEG - 90,
+                                            damage < WOUNDING_DAMAGE && balanceDamage > damage);
+}
+
+void FpsActorController::Deafen() {
+    CancelCall("Undeafen");
+    CallLater("Undeafen", DEAF_SECONDS, [this] { Undeafen(); });
+}
+
+void FpsActorController::BulletFlyby(Vector3 position, float pitch) {
+    bulletFlybySoundbank->Object().SetPosition(position);
+    bulletFlybySoundbank->Object().Require<AudioSource>().pitch = pitch;
+    bulletFlybySoundbank->PlayRandom();
+}
+
+}  // namespace anvil
