@@ -1,7 +1,11 @@
 #include "content/content.h"
 
+#include "content/maps/maps.h"
+
 namespace anvil {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterMaps();
+}
 
 }  // namespace anvil

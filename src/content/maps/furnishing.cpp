@@ -97,6 +97,7 @@ bool Furnishing::HasRoomFor(const Prop& prop, Vector2 at, float yaw) const {
 
 void Furnishing::LineRoads(std::span<const Prop> buildings, int count, Vector2 center, float radius) {
     constexpr float FRONT_YARD = 4;
+    constexpr float SQUARE = 22;
     for (int piece = 0; piece < count; ++piece) {
         const Prop& building = buildings[piece % buildings.size()];
         const float nearest = ROAD_HALF_WIDTH + VERGE + building.mesh->bounds.max.z;
@@ -106,7 +107,7 @@ void Furnishing::LineRoads(std::span<const Prop> buildings, int count, Vector2 c
             const float spread = static_cast<float>(attempt) / static_cast<float>(tries);
             const Vector2 at = center + random.InsideUnitCircle() * (radius * Min(0.4f + spread, 1));
             const float setback = landscape.RoadDistance(at) - nearest;
-            if (setback < 0 || (setback > FRONT_YARD && spread < 0.5f)) continue;
+            if (Distance(at, center) < SQUARE || setback < 0 || (setback > FRONT_YARD && spread < 0.5f)) continue;
             const Vector2 toRoad = landscape.TowardRoad(at);
             const float yaw = YawOf(toRoad == Vector2::ZERO ? center - at : toRoad);
             if (!HasRoomFor(building, at, yaw)) continue;

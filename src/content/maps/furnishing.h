@@ -32,7 +32,7 @@ public:
     /// Keeps a circle free of whatever finds its own place.
     void Reserve(Vector2 center, float radius);
 
-    /// Up to `count` buildings within `radius`, along the roads and facing them.
+    /// Up to `count` buildings within `radius`, along the roads and facing them. The middle stays an open square.
     void LineRoads(std::span<const Prop> buildings, int count, Vector2 center, float radius);
     /// Up to `count` pieces in a ring round `center`, across the line from it.
     void Surround(std::span<const Prop> pieces, int count, Vector2 center, float inner, float outer);
