@@ -14,7 +14,6 @@ struct MathOK {
     int vid = 0;
     int rid = 0;
     int token = 0;
-    int timestamp = 0;
 };
 
 /// Acts on a match-making push: sends the lobby into the battle, or tells the player that there is

@@ -50,6 +50,10 @@ public:
     void SyncCustomExplode(SyncablePlayer* killer, float damage, int health);
     void SyncGrandadeExplode();
     void SyncRespawn(int health, int spawnPointIndex);
+    /// The player has left the room: his copy is hidden, and stays registered.
+    void Withdraw();
+    /// A player has entered under the id of this copy.
+    void Readmit(int team);
 
     /// The held jump, run and fire buttons as the bits of a status.
     static int GenBitsMask();

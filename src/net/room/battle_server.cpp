@@ -1,0 +1,173 @@
+#include "net/room/battle_server.h"
+
+#include "engine/core.h"
+#include "engine/platform/operator_settings.h"
+#include "net/room/battle_sockets.h"
+#include "net/room/public_data.h"
+#include "player/touch/input_canvas_root.h"
+
+namespace anvil {
+namespace {
+
+constexpr int UDT_PORT = 9000;
+constexpr float PING_PERIOD = 5;
+constexpr int MAX_UNANSWERED_PINGS = 3;
+constexpr float UPLOAD_PERIOD = 5;
+constexpr float LINK_CHECK_PERIOD = 0.5f;
+
+MsgStream JoinRequest(const std::string& roomId, int token) {
+    MsgStream msg = MsgStream::Create(CustomMsgType::join_room);
+    msg.Write(roomId).WriteInt64(OperatorSettings::Current().playerUuid).WriteInt32(token);
+    msg.WriteByte(BattleServer::SelectedArms);
+    // The server expects these fields, which never vary.
+    msg.WriteByte(1).WriteByte(0).WriteInt32(1).WriteInt16(1).WriteByte(1);
+    return msg;
+}
+
+}  // namespace
+
+std::unique_ptr<SocketClient> BattleServer::socket;
+std::unique_ptr<UdpSocket> BattleServer::_udp_socket;
+
+BattleServer::BattleServer() : ip(OperatorSettings::Current().roomAddress), time(UPLOAD_PERIOD) {}
+
+void BattleServer::OnCreate() {
+    ins = this;
+    CloseSockets();
+    isnetwork = true;
+}
+
+void BattleServer::OnFirstFrame() {
+    DoNotShowNetError = false;
+    pingMsgNum = 0;
+    ishost = true;
+    const PublicData& room = PublicData::ins();
+    Connect(room.ip, room.port, room.room_rid, room.token);
+}
+
+void BattleServer::OnFrame() {
+    if (!hasBeenUploadCapturePoint && IsMainSocketConnected()) {
+        time += Time::Delta();
+        if (time > UPLOAD_PERIOD) {
+            time = 0;
+            SendUploadCapturePoint();
+        }
+    }
+
+    _time_udp += Time::Delta();
+    if (_time_udp > LINK_CHECK_PERIOD) {
+        _time_udp = 0;
+        CheckUdpServer();
+        if (hasevet && !IgnoreAnyError && InputCancasRoot::ins && !IsMainSocketConnected()) {
+            hasevet = false;
+            InputCancasRoot::ins->ShowNeterr();
+        }
+    }
+
+    MsgLooper();
+
+    if (socket && !socket->IsConnected() && !hasSetting) {
+        socket->Terminal();
+        hasSetting = true;
+    }
+}
+
+void BattleServer::OnDestroy() {
+    PublicData::DestroyInstance();
+    ins = nullptr;
+    DisConnected(true);
+    pingMsgNum = 0;
+}
+
+void BattleServer::Connect(const std::string& address, int serverPort, const std::string& roomId, int token) {
+    CloseSockets();
+    if (mSocketType == SocketType::Tcp) {
+        ip = address;
+        port = serverPort;
+        socket = std::make_unique<TcpSocket>();
+        socket->Startup(ip, port);
+    } else {
+        socket = std::make_unique<UdtSocket>();
+        socket->Startup(address, UDT_PORT);
+    }
+    StartRoutine(TickRunner());
+    Send(JoinRequest(roomId, token));
+}
+
+Routine BattleServer::TickRunner() {
+    for (;;) {
+        co_await WaitSeconds(PING_PERIOD);
+        // Counted before the ping leaves, since its echo may be in before this routine goes on.
+        const int unanswered = socket ? ++pingMsgNum : pingMsgNum.load();
+        if (socket) socket->SendPingMsg();
+        if (unanswered >= MAX_UNANSWERED_PINGS) TryDisconnected(false);
+    }
+}
+
+void BattleServer::CheckUdpServer(int sessionId, int token, int udpPort) {
+    if (sessionId < 0 || token < 0 || udpPort < 0 || !IsMainSocketConnected()) return;
+    if (!_udp_socket) {
+        _udp_socket = std::make_unique<UdpSocket>();
+        _udp_socket->Startup(ip, udpPort);
+    }
+    session_id = sessionId;
+    udp_token = token;
+    udp_port = udpPort;
+
+    MsgStream msg = MsgStream::Create(CustomMsgType::udp_info);
+    msg.WriteInt32(sessionId).WriteInt32(token);
+    Send(std::move(msg), NetTransferrType::Udp);
+}
+
+void BattleServer::CheckUdpServer() {
+    if (_udp_socket && !_udp_socket->_IsConnected) CheckUdpServer(session_id, udp_token, udp_port);
+}
+
+void BattleServer::TryDisconnected(bool ignoreAnyError) {
+    if (!IsNetwork() || !ins) return;
+    ins->IgnoreAnyError = ignoreAnyError;
+    ins->DisConnected(false);
+}
+
+void BattleServer::DisConnected(bool /*ignoreUi*/) {
+    StopAllRoutines();
+    CloseSockets();
+    isnetwork = false;
+    ishost = false;
+}
+
+void BattleServer::CloseSockets() {
+    socket.reset();
+    _udp_socket.reset();
+}
+
+bool BattleServer::IsMainSocketConnected() {
+    return socket && socket->IsConnected();
+}
+
+int BattleServer::Ping2() {
+    return socket ? socket->Ping() : 0;
+}
+
+void BattleServer::Send(MsgStream msg, NetTransferrType type) {
+    if (!socket || msg.stream.Length() == 0) return;
+    if (type == NetTransferrType::Tcp || type == NetTransferrType::UdpReliable) {
+        socket->AddSendMsg(std::move(msg));
+    } else if (type != NetTransferrType::Udp) {
+        Log::Error("unsuport type = {}", static_cast<int>(type));
+    } else if (_udp_socket && socket->IsConnected()) {
+        _udp_socket->AddSendMsg(std::move(msg));
+    }
+}
+
+std::optional<MsgStream> BattleServer::PickOneMsg() {
+    if (!socket) return std::nullopt;
+    if (auto msg = socket->PickOneMsg()) return msg;
+    return _udp_socket ? _udp_socket->PickOneMsg() : std::nullopt;
+}
+
+void BattleServer::MsgLooper() {
+    if (auto msg = PickOneMsg()) Guarded([&] { ProcessMsg(*msg); });
+}
+
+}  // namespace anvil

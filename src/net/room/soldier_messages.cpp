@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "actors/actor.h"
+#include "net/room/battle_server.h"
+#include "net/room/message_handlers.h"
+#include "net/sync/syncable_player.h"
+#include "player/fps_actor_controller.h"
+
+namespace anvil::MessageHandlers {
+namespace {
+
+/// A slot byte above this is a negative number: no weapon.
+constexpr int MAX_SLOT_BYTE = 200;
+constexpr int MAX_BLAST_VICTIMS = 69;
+
+}  // namespace
+
+void JoinRoom(BattleServer& client, MsgStream& msg) {
+    const int id = msg.Byte();
+    const int team = msg.Byte();
+    if (Check(IsTeam(team), "join_room")) {
+        client.wait_spawnid = id;
+        client.hasevet = true;
+        FpsActorController& player = *FpsActorController::instance;
+        player.sync->id = id;
+        player.actor->SetTeam(team);
+        FpsActorController::playerTeam = team;
+        if (std::count(client.syncs.begin(), client.syncs.end(), player.sync.Get()) == 0)
+            client.syncs.push_back(player.sync);
+    }
+    for (int count = msg.Byte(); count > 0; --count) NewPlayerEnter(client, msg);
+    client.SendUploadVehicleSpawnner();
+}
+
+void NewPlayerEnter(BattleServer& client, MsgStream& msg) {
+    const int id = msg.Byte();
+    const int team = msg.Byte();
+    if (Check(IsTeam(team), "new_player_enter")) client.CreateRemote(id, team);
+}
+
+void PlayerLeave(BattleServer& client, MsgStream& msg) {
+    if (SyncablePlayer* player = client.GetSyncablePlayer(msg.Int())) player->Withdraw();
+}
+
+void PlayerStatus(BattleServer& client, MsgStream& msg) {
+    while (const int id = msg.Byte()) {
+        const Vector3 position = msg.Xyz();
+        const Vector3 facing = msg.ShortXyz();
+        const Vector2 stick{msg.ShortFloat(), msg.ShortFloat()};
+        const int bits = msg.Int();
+        const int slot = msg.Byte();
+
+        SyncablePlayer* player = client.GetSyncablePlayer(id);
+        if (!player || !Check(IsUsable(position), "player_status")) continue;
+        player->SyncNewStstus(position, facing, stick, bits, slot > MAX_SLOT_BYTE ? SyncablePlayer::NO_SLOT : slot);
+    }
+}
+
+void TakeDamage(BattleServer& client, MsgStream& msg) {
+    const int damageType = msg.Byte();
+    SyncablePlayer* victim = client.GetSyncablePlayer(msg.Short());
+    SyncablePlayer* damager = client.GetSyncablePlayer(msg.Short());
+    const float damage = msg.Float();
+    const int health = msg.Short();
+    if (victim && damager && Check(std::isfinite(damage), "send_take_damage")) {
+        victim->SyncTakeDamage(damageType, damager, damage, health, msg.ShortXyz());
+    }
+}
+
+void RespawnPlayer(BattleServer& client, MsgStream& msg) {
+    SyncablePlayer* player = client.GetSyncablePlayer(msg.Byte());
+    const int health = msg.Short();
+    const int index = msg.Int();
+    if (player && Check(index >= 0, "respawn_player")) player->SyncRespawn(health, index);
+}
+
+void GrenadeExplode(BattleServer& client, MsgStream& msg) {
+    if (!Check(IsFinite(msg.Xyz()), "grendade_explode")) return;
+    for (int i = 0; i < MAX_BLAST_VICTIMS; ++i) {
+        const int id = msg.Short();
+        if (id < 1) return;
+        if (SyncablePlayer* victim = client.GetSyncablePlayer(id)) victim->SyncGrandadeExplode();
+    }
+}
+
+void CustomExplode(BattleServer& client, MsgStream& msg) {
+    const Vector3 position = msg.Xyz();
+    SyncablePlayer* attacker = client.GetSyncablePlayer(msg.Short());
+    const float damage = msg.Float();
+    if (!Check(IsFinite(position) && std::isfinite(damage), "explode_custom")) return;
+
+    for (int i = 0; i < MAX_BLAST_VICTIMS; ++i) {
+        const int id = msg.Short();
+        if (id < 1) return;
+        const int health = msg.Short();
+        if (SyncablePlayer* victim = client.GetSyncablePlayer(id)) victim->SyncCustomExplode(attacker, damage, health);
+    }
+}
+
+}  // namespace anvil::MessageHandlers

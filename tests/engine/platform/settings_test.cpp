@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/platform/files.h"
+#include "engine/platform/operator_settings.h"
+#include "engine/platform/services.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/scene/scenes.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/temporary_folder.h"
+
+namespace anvil {
+namespace {
+
+class StoredSettingsTest : public EngineTest {
+protected:
+    StoredSettingsTest() { Reopen(); }
+    ~StoredSettingsTest() override { engine.reset(); }
+
+    /// As the next run would find them.
+    void Reopen() { PlatformServices::OpenDataFolder(folder.Path()); }
+
+    /// No file may grow beyond a few bytes; the attempt raises SIGXFSZ, or fails if that is ignored.
+    static void LimitFileSize(rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    TemporaryFolder folder;
+    const std::string file = folder / "stored_settings.json";
+};
+
+TEST_F(StoredSettingsTest, KeepsEachKindOfValueAcrossRuns) {
+    StoredSettings::SetInt("MatchCount", -3);
+    StoredSettings::SetFloat("fov", 90);
+    StoredSettings::SetString("name", "铁砧\n\"");
+    StoredSettings::SetInt("gone", 1);
+    StoredSettings::DeleteKey("gone");
+    engine.reset();
+    Reopen();
+
+    EXPECT_EQ(StoredSettings::GetInt("MatchCount"), -3);
+    EXPECT_EQ(StoredSettings::GetFloat("fov"), 90);
+    EXPECT_EQ(StoredSettings::GetString("name"), "铁砧\n\"");
+    EXPECT_EQ(StoredSettings::GetInt("name", 7), 7);
+    EXPECT_FALSE(StoredSettings::HasKey("gone"));
+}
+
+TEST_F(StoredSettingsTest, AreSavedAtEachSceneLoad) {
+    Scenes::Register("Next", 1, [] {});
+    StoredSettings::SetInt("MatchCount", 4);
+    Scenes::Load("Next");
+    RunFrames();
+    Reopen();
+    EXPECT_EQ(StoredSettings::GetInt("MatchCount"), 4);
+}
+
+TEST_F(StoredSettingsTest, AFullDiskOrAKillDuringASaveLeavesTheEarlierOnesWhole) {
+    StoredSettings::SetInt("MatchCount", 1);
+    ASSERT_TRUE(StoredSettings::Save());
+    StoredSettings::SetInt("MatchCount", 2);
+
+    EXPECT_EXIT((LimitFileSize(8), std::signal(SIGXFSZ, [](int) { raise(SIGKILL); }), StoredSettings::Save()),
+                testing::KilledBySignal(SIGKILL), "");
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    LimitFileSize(8);
+    const bool saved = StoredSettings::Save();
+    LimitFileSize(RLIM_INFINITY);
+    EXPECT_FALSE(saved);
+
+    Reopen();
+    EXPECT_EQ(StoredSettings::GetInt("MatchCount"), 1);
+}
+
+TEST_F(StoredSettingsTest, EveryDamagedFileIsSetAsideAndKept) {
+    for (const char* damaged : {R"({"MatchCount": 5)", R"({"MatchCount": [5]})"}) {
+        Files::Write(file, damaged);
+        Reopen();
+        EXPECT_FALSE(StoredSettings::HasKey("MatchCount"));
+        StoredSettings::SetInt("MatchCount", 1);
+        EXPECT_TRUE(StoredSettings::Save());
+    }
+    EXPECT_EQ(log.Count("cannot be read"), 2);
+    EXPECT_EQ(Files::Read(file + ".damaged"), R"({"MatchCount": 5)");
+    EXPECT_EQ(Files::Read(file + ".damaged2"), R"({"MatchCount": [5]})");
+}
+
+OperatorSettings LoadText(const std::string& text) {
+    const TemporaryFolder folder;
+    Files::Write(folder / "settings.json", text);
+    return OperatorSettings::Load(folder / "settings.json");
+}
+
+TEST(OperatorSettingsTest, OverlaysTheDefaults) {
+    const OperatorSettings settings = LoadText(R"({
+        "web_base": "http://127.0.0.1:8000/", "room_send_key": "0102030405060aFF",
+        "player_uuid": 9007199254740993, "crash_check_constant": -2})");
+
+    EXPECT_EQ(settings.webBase, "http://127.0.0.1:8000");
+    EXPECT_THAT(settings.roomSendKey, testing::ElementsAre(1, 2, 3, 4, 5, 6, 10, 255));
+    EXPECT_EQ(settings.playerUuid, 9007199254740993);
+    EXPECT_EQ(settings.crashCheckConstant, 0xfffffffe);
+    EXPECT_THAT(settings.probeUrls, testing::Each(testing::StartsWith("file:///")));
+}
+
+TEST(OperatorSettingsTest, NamesTheFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"web_bass": "http://a"})", R"(unknown key "web_bass")"},
+        {R"({"web_base": "ftp://a"})", R"("web_base" must be)"},
+        {R"({"probe_urls": ["http://a"]})", R"("probe_urls" must be)"},
+        {R"({"gateway_key": "short"})", R"("gateway_key" must be)"},
+        {R"({"room_send_key": "010203040506070g"})", R"("room_send_key" must be)"},
+        {R"({"room_receive_key": 102030405060708})", R"("room_receive_key" must be)"},
+        {R"({"player_uuid": 18446744073709551615})", R"("player_uuid" must be)"},
+        {R"({"crash_check_constant": 4294967296})", R"("crash_check_constant" must be)"},
+        {R"({"player_uuid": 1e999})", "out of range"},
+        {"[]", "not a JSON object"},
+        {"{", "not valid JSON"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { LoadText(fault.first); },
+                    testing::ThrowsMessage<SettingsError>(testing::HasSubstr(fault.second)));
+    }
+    EXPECT_THROW(OperatorSettings::Load("/no/such/file"), SettingsError);
+}
+
+}  // namespace
+}  // namespace anvil
