@@ -35,7 +35,6 @@ std::vector<NavMeshTile> SortIntoTiles(const NavMeshGraph& settings, const Trian
         const std::span corners(&level.indices[first], 3);
         Bounds box;
         for (const std::uint32_t corner : corners) box.Include(level.vertices[corner]);
-        if (!box.Intersects(bounds)) continue;
         const Vector3 low = (box.Grown(margin).min - bounds.min) / tileSize;
         const Vector3 high = (box.Grown(margin).max - bounds.min) / tileSize;
         for (int z = std::max(FloorToInt(low.z), 0); z <= std::min(FloorToInt(high.z), depth - 1); ++z) {
@@ -117,7 +116,7 @@ NavScan JoinTiles(const NavMeshGraph& settings, std::vector<NavMeshTile>& tiles)
 
 NavScan NavMeshGraph::Scan() const {
     if (forcedBounds.IsEmpty()) return {};
-    const TriangleMesh level = Physics::StaticTriangles(collisionMask);
+    const TriangleMesh level = Physics::StaticTriangles(forcedBounds, collisionMask);
     std::vector<NavMeshTile> tiles = SortIntoTiles(*this, level);
     BuildTiles(*this, level, tiles);
     return JoinTiles(*this, tiles);
