@@ -1,0 +1,200 @@
+#include "actors/actor.h"
+#include "ai/ai_actor_controller.h"
+#include "ai/cover.h"
+#include "ai/squad.h"
+#include "engine/core.h"
+#include "engine/navigation/seeker.h"
+#include "foundation/geometry.h"
+#include "vehicles/vehicle.h"
+
+namespace anvil {
+namespace {
+
+/// The walking velocity is renewed only this often, so a bot overshoots its corners.
+constexpr float VELOCITY_LIFETIME = 0.5f;
+constexpr float LOCAL_AVOIDANCE_WEIGHT = 0.4f;
+constexpr float LOOK_AT_WAYPOINT_CHANCE = 0.5f;
+constexpr float STORED_PATH_DELAY = 1;
+
+}  // namespace
+
+void AiActorController::Goto(Vector3 targetPoint) {
+    if (flying && actor->IsDriver()) {
+        hasFlightTarget = true;
+        flightTargetPosition = targetPoint;
+        return;
+    }
+    if (calculatingPath || (actor->IsSeated() && !actor->IsDriver())) return;
+    if (hasPath && Distance(targetPoint, path->vectorPath.back()) <= MIN_GOTO_DELTA) return;
+
+    calculatingPath = true;
+    be_pos = actor->Position();
+    end_pos = lastGotoPoint = targetPoint;
+    seeker->StartPath(be_pos, end_pos, GRAPH_MASK_ON_FOOT);
+    lastWaypoint = Object().Position();
+}
+
+void AiActorController::CancelPath() {
+    seeker->CancelRequest();
+    path = nullptr;
+    hasPath = false;
+    calculatingPath = false;
+    moveTimeoutAction.Start();
+}
+
+void AiActorController::RecalculatePath() {
+    if (!hasPath) return;
+    CancelPath();
+    Goto(lastGotoPoint);
+}
+
+Routine AiActorController::RequestStoredPath() {
+    co_await WaitSeconds(STORED_PATH_DELAY);
+    Log::Error("re cal");
+    seeker->StartPath(pos_begg, pos_endd, GRAPH_MASK_ON_FOOT);
+}
+
+bool AiActorController::ShouldHavePath() const {
+    return (!actor->IsSeated() || actor->IsDriver()) && !inCover && squad && squad->hasAssignedOrder;
+}
+
+void AiActorController::OnPathComplete(const PathPtr& result) {
+    calculatingPath = false;
+    if (result->error) return;
+    hasPath = true;
+    path = result;
+    waypoint = 0;
+    avoidedVehicles.clear();
+    if (IsMovingToCover()) path->vectorPath.push_back(cover->Object().Position());
+}
+
+Vector3 AiActorController::PathPosition() const {
+    return actor->IsDriver() ? RiddenVehicle()->Object().Position() : actor->Position();
+}
+
+Vector3 AiActorController::GetWaypointDelta() {
+    const Vector3 delta = path->vectorPath[waypoint] - PathPosition();
+    float reach = 0;
+    if (actor->IsSeated())
+        reach = aquatic ? WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC : WAYPOINT_COMPLETE_DISTANCE_VEHICLE;
+    else
+        reach = actor->IsLowQuality() ? WAYPOINT_COMPLETE_DISTANCE_LQ : WAYPOINT_COMPLETE_DISTANCE;
+    if (Extensions::ToGround(delta).Length() < reach) NextWaypoint();
+    return delta;
+}
+
+Vector3 AiActorController::GetWaypointDeltaBlockable() {
+    return blockerAhead ? Vector3::ZERO : GetWaypointDelta();
+}
+
+Vector3 AiActorController::GetUpcomingBetweenWaypointsDelta() const {
+    return path->vectorPath.at(waypoint + 1) - path->vectorPath[waypoint];
+}
+
+Vector3 AiActorController::GetNextWaypointDelta() const {
+    return path->vectorPath.at(waypoint + 1) - PathPosition();
+}
+
+bool AiActorController::LastWaypoint() const {
+    return waypoint + 1 >= std::ssize(path->vectorPath);
+}
+
+void AiActorController::NextWaypoint() {
+    lastWaypoint = path->vectorPath[waypoint];
+    if (LastWaypoint()) {
+        PathDone();
+        hasPath = false;
+    } else {
+        ++waypoint;
+        NewWaypoint(lastWaypoint, path->vectorPath[waypoint]);
+    }
+}
+
+void AiActorController::NewWaypoint(Vector3 origin, Vector3 next) {
+    if (!target && Random().Value() < LOOK_AT_WAYPOINT_CHANCE) LookAt(next);
+    AvoidNearestVehicle(origin, next);
+}
+
+void AiActorController::PathDone() {
+    if (cover) {
+        LookDirection(cover->Object().Forward());
+        inCover = true;
+        stayInCoverAction.Start();
+        StopSprint();
+    }
+    moveTimeoutAction.Start();
+}
+
+Vector3 AiActorController::Velocity() {
+    if (!hasPath) return {};
+    if (Time::Now() - cacheTime > VELOCITY_LIFETIME) {
+        const float speed = IsSprinting() ? SPRINT_SPEED : target ? HAS_TARGET_WALK_SPEED : NORMAL_WALK_SPEED;
+        fatigue = Clamp01(fatigue + speed * FATIGUE_GAIN * Time::Delta());
+        const Vector3 direction = Extensions::ToGround(GetWaypointDeltaBlockable()).Normalized();
+        cache = (direction + LocalAvoidanceVelocity() * LOCAL_AVOIDANCE_WEIGHT).Normalized() * speed;
+        cacheTime = Time::Now();
+    }
+    return cache;
+}
+
+Vector3 AiActorController::LocalAvoidanceVelocity() const {
+    if (!squad) return {};
+    Vector3 sum;
+    int count = 0;
+    for (const auto& member : squad->members) {
+        if (member == this || member->actor->fallenOver || member->actor->IsSeated()) continue;
+        const Vector3 away = Extensions::ToGround(actor->Position() - member->actor->Position());
+        if (away.Length() >= LOCAL_AVOIDANCE_MIN_DISTANCE) continue;
+        sum += away.Normalized() * Lerp(LOCAL_AVOIDANCE_SPEED, 0, away.Length() / LOCAL_AVOIDANCE_MIN_DISTANCE);
+        ++count;
+    }
+    return count > 0 ? sum / static_cast<float>(count) : sum;
+}
+
+Vector3 AiActorController::SwimInput() {
+    return hasPath ? Extensions::ToGround(GetWaypointDeltaBlockable()).Normalized() : Vector3::ZERO;
+}
+
+void AiActorController::StartSprint() {
+    sprintAction.StartLifetime(Random().Range(SPRINT_DURATION_MIN, SPRINT_DURATION_MAX));
+    sprintCooldownAction.StartLifetime(Random().Range(SPRINT_COOLDOWN_MIN, SPRINT_COOLDOWN_MAX));
+}
+
+bool AiActorController::FindCover() {
+    return FindCoverAtPoint(actor->Position());
+}
+
+bool AiActorController::FindCoverAtPoint(Vector3 point) {
+    LeaveCover();
+    cover = CoverManager::instance->ClosestVacant(point);
+    CancelPath();
+    if (cover)
+        TakeCover();
+    else
+        Goto(point);
+    return cover;
+}
+
+bool AiActorController::FindCoverTowards(Vector3 direction) {
+    LeaveCover();
+    cover = CoverManager::instance->ClosestVacantCoveringDirection(Object().Position(), direction);
+    if (cover) TakeCover();
+    return cover;
+}
+
+void AiActorController::TakeCover() {
+    // The answer to an earlier request would lead somewhere else first, and from there straight to the cover point.
+    seeker->CancelRequest();
+    calculatingPath = false;
+    cover->taken = true;
+    Goto(cover->Object().Position());
+    StartSprint();
+}
+
+void AiActorController::LeaveCover() {
+    inCover = false;
+    if (cover) cover->taken = false;
+    cover = nullptr;
+}
+
+}  // namespace anvil

@@ -1,0 +1,147 @@
+#include "actors/actor.h"
+#include "actors/spawn_point.h"
+#include "ai/ai_actor_controller.h"
+#include "ai/squad.h"
+#include "engine/core.h"
+#include "player/fps_actor_controller.h"
+#include "vehicles/seat.h"
+#include "vehicles/vehicle.h"
+
+namespace anvil {
+namespace {
+
+constexpr float MIN_HAIL_DELAY = 0.6f;
+constexpr float MAX_HAIL_DELAY = 1.5f;
+constexpr int DRIVER_SEAT = 0;
+
+const Actor* LocalPlayer() {
+    return FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr;
+}
+
+}  // namespace
+
+bool AiActorController::IsSquadLeader() const {
+    return squad && squad->Leader() == this;
+}
+
+void AiActorController::AssignedToSquad(std::shared_ptr<Squad> newSquad) {
+    squad = std::move(newSquad);
+    if (IsSquadLeader())
+        EmoteRegroup();
+    else
+        EmoteHailLeaderSlow();
+}
+
+void AiActorController::CreateRougeSquad() {
+    squad->SplitSquad({this});
+    moveTimeoutAction.Start();
+}
+
+void AiActorController::EmoteRegroup() {
+    actor->EmoteRegroup();
+}
+
+void AiActorController::EmoteHalt() {
+    actor->EmoteHalt();
+}
+
+void AiActorController::EmoteMoveOrder(Vector3 point) {
+    LookAt(point);
+    actor->EmoteMove();
+}
+
+void AiActorController::EmoteHailPlayer() {
+    if (target || !LocalPlayer()) return;
+    LookAt(LocalPlayer()->CenterPosition());
+    actor->EmoteHail();
+}
+
+void AiActorController::EmoteHailLeader() {
+    if (target || !squad) return;
+    LookAt(squad->Leader()->Object().Position());
+    actor->EmoteHail();
+}
+
+void AiActorController::EmoteHailLeaderSlow() {
+    CallLater("EmoteHailLeader", Random().Range(MIN_HAIL_DELAY, MAX_HAIL_DELAY), [this] { EmoteHailLeader(); });
+}
+
+Routine AiActorController::AiOrders() {
+    co_await WaitSeconds(Random().Range(AI_ORDER_PERIOD, AI_MAX_FIRST_THOUGHT_TIME));
+    while (true) {
+        if (!hasPath && ShouldHavePath() && moveTimeoutAction.TrueDone()) CreateRougeSquad();
+        if (IsSquadLeader()) KeepSquadUp();
+        if (IsSquadLeader() && squad->Ready()) {
+            ManageSquadVehicle();
+            GiveOrders();
+        }
+        co_await WaitSeconds(AI_ORDER_PERIOD);
+    }
+}
+
+void AiActorController::KeepSquadUp() {
+    squad->Update();
+    const Vehicle* vehicle = RiddenVehicle();
+    if (!vehicle) return;
+    if (flying && helicopterNewOrderAction.Done()) {
+        squad->NewAttackOrder();
+        helicopterNewOrderAction.Start();
+    }
+    if (vehicle->exitWhenTakingFire && squad->IsTakingFire() &&
+        Distance(actor->Position(), lastGotoPoint) < TRANSPORT_EXIT_AND_WALK_MAX_DISTANCE) {
+        if (squad->HasVehicle()) squad->squadVehicle->MarkTakingFire();
+        squad->ExitVehicle();
+    }
+}
+
+void AiActorController::ManageSquadVehicle() {
+    if (squad->state == Squad::State::EnterVehicle && (!squad->HasVehicle() || squad->squadVehicle->dead))
+        squad->NewAttackOrder();
+
+    const Actor* player = LocalPlayer();
+    if (!squad->HasVehicle() && squad->state == Squad::State::Moving && player && player->IsSeated()) {
+        Vehicle* ride = player->seat->vehicle;
+        if (!ride->IsFull() && ride->HasUnclaimedSeats() &&
+            Distance(player->Position(), Object().Position()) < GET_IN_PLAYER_VEHICLE_RANGE)
+            squad->EnterVehicle(ride);
+    }
+
+    if (squad->HasVehicle() && squad->squadVehicle->burning) squad->ExitVehicle();
+    if (!actor->fallenOver && squad->HasVehicle() && squad->AllSeated() && !squad->squadVehicle->HasDriver())
+        actor->SwitchSeat(DRIVER_SEAT);
+}
+
+void AiActorController::GiveOrders() {
+    if (squad->IsTakingFire()) {
+        if (!squad->HasVehicle() && squad->state != Squad::State::DigIn) squad->DigInTowards(takingFireDirection);
+        return;
+    }
+    SpawnPoint* closest = squad->ClosestSpawnPoint();
+    if (!closest) return;
+
+    const bool closestIsTarget = squad->targetSpawnPoint == closest;
+    if (!closestIsTarget && squad->ShouldGotoSpawnPoint(*closest)) {
+        squad->AttackSpawnPoint(closest);
+    } else if (closestIsTarget && !squad->ShouldGotoSpawnPoint(*closest)) {
+        squad->NewAttackOrder();
+    } else if (!hasPath && !hasFlightTarget && squad->state != Squad::State::EnterVehicle) {
+        if ((!squad->HasVehicle() && BoardNearbyVehicle()) || actor->IsPassenger()) return;
+        if (squad->HasTargetSpawnPoint() && squad->ShouldGotoSpawnPoint(*squad->targetSpawnPoint))
+            squad->ReissueAttackOrder();
+        else
+            squad->NewAttackOrder();
+    }
+}
+
+bool AiActorController::BoardNearbyVehicle() {
+    for (Vehicle* vehicle : NearbyNonFullVehicles()) {
+        if (vehicle->claimedByPlayer && actor->team != FpsActorController::playerTeam) return false;
+        const int room = vehicle->EmptySeats() + (vehicle->claimedByPlayer ? 1 : 0);
+        if (room < std::ssize(squad->members)) continue;
+        squad->EnterVehicle(vehicle);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace anvil

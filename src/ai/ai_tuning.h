@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace anvil {
+
+/// How well a bot sees and shoots at one difficulty. Authored on the bot's template.
+struct AiParameters {
+    /// Relative errors of the lead time: a slow wander, and a new draw each frame.
+    float LEAD_SWAY_MAGNITUDE = 0;
+    float LEAD_NOISE_MAGNITUDE = 0;
+    /// Metres by which the aim point wanders.
+    float SWAY_MAGNITUDE = 0;
+    /// The first aim error at a new target, in any direction and along the line to it, and the seconds it takes to fade.
+    float ACQUIRE_TARGET_OFFSET_PER_METER = 0;
+    float ACQUIRE_TARGET_DEPTH_EXTRA_OFFSET_PER_METER = 0;
+    float ACQUIRE_TARGET_DURATION_BASE = 0;
+    float ACQUIRE_TARGET_DURATION_PER_METER = 0;
+    /// The wobble of the facing in radians when rested, and what full fatigue adds.
+    float AIM_BASE_SWAY = 0;
+    float AIM_MAX_SWAY = 0;
+    /// On the chance to spot an enemy through fog.
+    float VISIBILITY_MULTIPLIER = 1;
+    /// Times the weapon's allowed spread: how many metres off the target the bot still fires.
+    float AI_FIRE_RECTANGLE_BOUND = 1;
+    /// Seconds from a near miss until the bot notices it.
+    float TAKING_FIRE_REACTION_TIME = 0;
+};
+
+/// The numbers that all bots share, in metres, seconds and degrees.
+struct AiConstants {
+    static constexpr int DIFFICULTY_EASY = 0;
+    static constexpr int DIFFICULTY_NORMAL = 1;
+    static constexpr int DIFFICULTY_HARD = 2;
+    static constexpr Vector3 Zero{};
+
+    // Thinking.
+    static constexpr float AI_TICK_PERIOD = 0.2f;
+    static constexpr float AI_ORDER_PERIOD = 0.5f;
+    static constexpr float AI_VEHICLE_PERIOD = 0.5f;
+    static constexpr float AI_MAX_FIRST_THOUGHT_TIME = 3;
+    static constexpr float SELECT_NON_FRONTLINE_SPAWN_CHANCE = 0.3f;
+
+    // Perception.
+    static constexpr float AI_KEEP_TARGET_TIME = 0.5f;
+    static constexpr float AI_FACE_HIGHLIGHTED_DISTANCE = 30;
+    static constexpr float AI_FACE_HIGHLIGHTED_CHANCE = 0.2f;
+    static constexpr float AI_INVESTIGATE_MIN_TIME = 3;
+    static constexpr float AI_MIN_SCAN_TIME = 0.8f;
+    static constexpr float AI_MAX_SCAN_TIME = 3;
+    static constexpr float LOOK_FORWARD_CHANCE = 0.8f;
+    static constexpr float AI_UPDATE_CLOSE_ACTORS_TIME = 1;
+    static constexpr float CLOSE_ACTORS_RANGE = 10;
+    static constexpr int CAN_SEE_RAYCAST_SAMPLES = 3;
+    static constexpr float FOV_MIN_DOT = 0.1f;
+    static constexpr int GROUND_LAYER_MASK = 1;
+
+    // Aiming and firing.
+    static constexpr float AIM_SLERP_SPEED = 6;
+    static constexpr float AIM_CONSTANT_SPEED = 5;
+    static constexpr float LEAN_SPEED = 2;
+    static constexpr float FATIGUE_GAIN = 0.04f;
+    static constexpr float FATIGUE_DRAIN = 0.4f;
+    static constexpr float AI_WEAPON_FAST_TICK_PERIOD = 0.05f;
+    static constexpr float AI_WEAPON_SLOW_TICK_PERIOD = 0.5f;
+    static constexpr float AI_WEAPON_SLOW_TICK_DISTANCE = 40;
+    /// Hitboxes, ragdolls and vehicles.
+    static constexpr int FRIENDLY_LAYER_MASK = 1 << 8 | 1 << 10 | 1 << 12;
+
+    // Walking.
+    static constexpr float NORMAL_WALK_SPEED = 3.2f;
+    static constexpr float HAS_TARGET_WALK_SPEED = 2;
+    static constexpr float SPRINT_SPEED = 5.5f;
+    static constexpr float SPRINT_DURATION_MIN = 3;
+    static constexpr float SPRINT_DURATION_MAX = 6;
+    static constexpr float SPRINT_COOLDOWN_MIN = 5;
+    static constexpr float SPRINT_COOLDOWN_MAX = 11;
+    static constexpr float MIN_GOTO_DELTA = 2;
+    static constexpr float WAYPOINT_COMPLETE_DISTANCE = 0.2f;
+    static constexpr float WAYPOINT_COMPLETE_DISTANCE_LQ = 1;
+    static constexpr float WAYPOINT_COMPLETE_DISTANCE_VEHICLE = 2.5f;
+    static constexpr float WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC = 4;
+    static constexpr float LOCAL_AVOIDANCE_MIN_DISTANCE = 1.5f;
+    static constexpr float LOCAL_AVOIDANCE_SPEED = 2;
+    /// Every request names the infantry graph, also from a driver's seat.
+    static constexpr int GRAPH_MASK_ON_FOOT = 1;
+    static constexpr int GRAPH_MASK_BOAT = 2;
+    static constexpr int GRAPH_MASK_CAR = 4;
+
+    // Boarding and getting unstuck.
+    static constexpr float MAX_VEHICLE_DISTANCE = 150;
+    static constexpr float MAX_ENTER_SEAT_DISTANCE = 4;
+    static constexpr float GET_IN_PLAYER_VEHICLE_RANGE = 8;
+    static constexpr float TRANSPORT_EXIT_AND_WALK_MAX_DISTANCE = 40;
+    static constexpr float VEHICLE_STUCK_DISTANCE = 0.4f;
+    static constexpr float VEHICLE_STUCK_TIME = 1.5f;
+    static constexpr float VEHICLE_STUCK_RECOVER_TIME = 1;
+    static constexpr int MAX_RECENT_ANTI_STUCK_EVENTS = 2;
+    static constexpr float ANTI_STUCK_EVENT_LIFETIME = 30;
+    static constexpr int CAR_UNEVEN_SURFACE_PENALTY = 100000;
+    static constexpr float VEHICLE_BLOCK_AHEAD_TIME = 1;
+    static constexpr int VEHICLE_BLOCK_MASK = 1 << 8;
+    static constexpr float PLAYER_APPROACHING_LOOK_DOT = 0.9f;
+    static constexpr float PLAYER_APPROACHING_DOT = 0.7f;
+    static constexpr float PLAYER_APPROACHING_MAX_RANGE = 30;
+
+    // Driving.
+    static constexpr float CAR_TARGET_MAX_SPEED = 15;
+    static constexpr float CAR_REVERSE_SPEED = 7;
+    static constexpr float CAR_TURN_MULTIPLIER = 5;
+    static constexpr float CAR_TURNING_SPEED_MULTIPLIER = 0.5f;
+    static constexpr float CAR_DRIVING_FORWARD_TURN_MULTIPLIER = 0.5f;
+    static constexpr float CAR_PROJECTED_DRIVING_MIN_DISTANCE = 4;
+    static constexpr float CAR_PROJECTED_DRIVING_SPEED_GAIN = 0.5f;
+    static constexpr float CAR_PREDICTION_PROJECTED_DRIVING_MIN_DISTANCE = 4;
+    static constexpr float CAR_PREDICTION_PROJECTED_DRIVING_SPEED_GAIN = 3;
+    static constexpr float TANK_PROJECTED_DRIVING_MIN_DISTANCE = 3;
+    static constexpr float TANK_PROJECTED_DRIVING_SPEED_GAIN = 1;
+    static constexpr float VEHICLE_BLOCK_AVOID_MULTIPLIER = 0.3f;
+
+    // Flying.
+    static constexpr float HELICOPTER_ATTACK_RANGE = 200;
+    static constexpr float HELICOPTER_TARGET_FLIGHT_HEIGHT_MIN = 30;
+    static constexpr float HELICOPTER_TARGET_FLIGHT_HEIGHT_MAX = 60;
+    static constexpr float HELICOPTER_HEIGHT_EXTRAPOLATION_TIME = 3;
+    static constexpr float HELICOPTER_MAX_PITCH = 25;
+    static constexpr float HELICOPTER_MAX_ROLL = 25;
+};
+
+}  // namespace anvil

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/navigation/path.h"
+#include "engine/scene/component.h"
+
+namespace anvil {
+
+class GridGraph;
+class NavigationHost;
+class NavMeshGraph;
+class NavNode;
+
+/// The place of each graph in a battle scene's `NavigationHost`.
+inline constexpr int INFANTRY_GRAPH = 0;
+inline constexpr int BOAT_GRAPH = 1;
+inline constexpr int CAR_GRAPH = 2;
+
+/// Makes bots shun the spots where soldiers have just died. It stands beside the `NavigationHost`.
+class PathfindingManager : public Component {
+public:
+    static constexpr std::uint32_t DEATH_PENALTY_AMOUNT = 200000;
+    static constexpr float DEATH_PENALTY_DURATION = 60;
+    static inline Ref<PathfindingManager> instance;
+
+    /// The infantry graph, whichever kind it is. The host owns it.
+    GridGraph* infantryGridGraph = nullptr;
+    NavMeshGraph* infantryRecastGraph = nullptr;
+
+    /// Does nothing in a level without a manager.
+    static void RegisterDeath(Vector3 point);
+    Routine PenalizeNode(NavNode* node);
+
+    void OnCreate() override { instance = this; }
+    void OnFirstFrame() override;
+
+private:
+    Ref<NavigationHost> host;
+};
+
+/// A level author's probe: asks for a path to `target` every second, through the `Seeker` beside it.
+class PathFindingAI : public Component {
+public:
+    Ref<SceneObject> target;
+    /// The last path that was found, and its points.
+    PathPtr ppp;
+    std::vector<Vector3> ll;
+
+    void Test();
+    void OnPathComplete(const PathPtr& path);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
+
+}  // namespace anvil
