@@ -95,7 +95,9 @@ public:
         SingletonBehavior<T>::RegisterInstance();
         this->Object().name = this->ClassName();
     }
-    bool OnMessage(std::string_view name, const std::string& argument) override { return this->Receive(name, argument); }
+    bool OnMessage(std::string_view name, const std::string& argument) override {
+        return this->Receive(name, argument);
+    }
 };
 
 }  // namespace anvil

@@ -4,7 +4,7 @@
 #include "ads/ad_slots.h"
 #include "ads/reporter.h"
 #include "engine/math/random.h"
-#include "net/web/client_config.h"
+#include "net/web/config_dyncmic_client.h"
 
 namespace anvil {
 namespace {

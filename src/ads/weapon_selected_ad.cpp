@@ -3,15 +3,15 @@
 #include "engine/core.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/widgets/text.h"
-#include "net/web/client_config.h"
+#include "net/web/config_dyncmic_client.h"
 #include "ui/run_forever.h"
 
 namespace anvil {
 
 void WeaponSelectedAD::Sync() {
     const std::string& weapon = Object().name;
-    adtxt->SetText(
-        Format("{}/{}", StoredSettings::GetInt("wp_ad_" + weapon), ConfigDyncmicClient::ins().GetLimitTimes(weapon)));
+    adtxt->text =
+        Format("{}/{}", StoredSettings::GetInt("wp_ad_" + weapon), ConfigDyncmicClient::ins().GetLimitTimes(weapon));
 }
 
 void WeaponSelectedAD::SetVisible(bool visible) {

@@ -4,7 +4,7 @@
 
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
-#include "ai/cover.h"
+#include "ai/cover_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/navigation/path_modifiers.h"

@@ -36,7 +36,8 @@ WaysRound FindWaysRound(const Vehicle& vehicle, Vector3 origin, Vector3 rejoin, 
     std::ranges::sort(corners, {}, angleOf);
 
     const float rejoinAngle = angleOf(rejoin);
-    const auto firstBeyond = std::ranges::find_if(corners, [&](Vector3 corner) { return angleOf(corner) >= rejoinAngle; });
+    const auto firstBeyond =
+        std::ranges::find_if(corners, [&](Vector3 corner) { return angleOf(corner) >= rejoinAngle; });
     std::vector<Vector3> anticlockwise(corners.begin(), firstBeyond);
     std::vector<Vector3> clockwise(corners.rbegin(), std::make_reverse_iterator(firstBeyond));
     if (rejoinAngle < PI) return {std::move(anticlockwise), std::move(clockwise)};

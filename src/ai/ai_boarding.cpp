@@ -127,7 +127,8 @@ void AiActorController::FindBlocker(Vehicle& vehicle) {
         const Hitbox* hitbox = collider->Object().Get<Hitbox>();
         if (!hitbox || hitbox->parent->team != actor->team) continue;
         blockerAhead = true;
-        if (const auto* soldier = dynamic_cast<const Actor*>(hitbox->parent.Get())) blockerPosition = soldier->Position();
+        if (const auto* soldier = dynamic_cast<const Actor*>(hitbox->parent.Get()))
+            blockerPosition = soldier->Position();
         return;
     }
 }
@@ -161,7 +162,8 @@ void AiActorController::SteerAlongPath(const Vehicle& vehicle) {
     const bool transport = Is<Car>(vehicle) || Is<Boat>(vehicle) || Is<Tank>(vehicle);
     waitForPlayer =
         transport && !vehicle.IsFull() && actor->team == FpsActorController::playerTeam && PlayerIsApproaching();
-    if (Is<Car>(vehicle)) canTurnCarTowardsWaypoint = static_cast<const Car&>(vehicle).CanTurnTowards(GetWaypointDelta());
+    if (Is<Car>(vehicle))
+        canTurnCarTowardsWaypoint = static_cast<const Car&>(vehicle).CanTurnTowards(GetWaypointDelta());
     if (transport && !LastWaypoint()) {
         const Vector3 leg = Extensions::ToGround(GetUpcomingBetweenWaypointsDelta());
         GetWaypointDelta();

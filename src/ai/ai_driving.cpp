@@ -80,7 +80,8 @@ Vector2 AiActorController::CarInput() {
 }
 
 Vector2 AiActorController::SteerAroundBlocker(const Vehicle& vehicle) const {
-    const float steering = Sign(vehicle.Object().InverseTransformPoint(blockerPosition).x) * VEHICLE_BLOCK_AVOID_MULTIPLIER;
+    const float steering =
+        Sign(vehicle.Object().InverseTransformPoint(blockerPosition).x) * VEHICLE_BLOCK_AVOID_MULTIPLIER;
     return vehicle.LocalVelocity().z > CREEP_SPEED ? Vector2(-steering, -1) : Vector2(steering, 1);
 }
 
@@ -90,14 +91,16 @@ Vector2 AiActorController::GetCarInput() {
 
     const Vector3 position = car.Object().Position();
     const Vector3 toSteeringPoint = Extensions::ToGround(
-        GetProjectedDrivingTarget(CAR_PROJECTED_DRIVING_MIN_DISTANCE, CAR_PROJECTED_DRIVING_SPEED_GAIN, car) - position);
-    const Vector3 toLookAhead = Extensions::ToGround(
-        GetFutureProjectedDrivingTarget(CAR_PREDICTION_PROJECTED_DRIVING_MIN_DISTANCE,
-                                        CAR_PREDICTION_PROJECTED_DRIVING_SPEED_GAIN, car) -
+        GetProjectedDrivingTarget(CAR_PROJECTED_DRIVING_MIN_DISTANCE, CAR_PROJECTED_DRIVING_SPEED_GAIN, car) -
         position);
+    const Vector3 toLookAhead =
+        Extensions::ToGround(GetFutureProjectedDrivingTarget(CAR_PREDICTION_PROJECTED_DRIVING_MIN_DISTANCE,
+                                                             CAR_PREDICTION_PROJECTED_DRIVING_SPEED_GAIN, car) -
+                             position);
 
     const float straightness = Clamp01(Dot(toLookAhead.Normalized(), toSteeringPoint.Normalized()));
-    const float cruiseSpeed = Lerp(CAR_HAIRPIN_SPEED_SHARE, 1, straightness * Square(straightness)) * CAR_TARGET_MAX_SPEED;
+    const float cruiseSpeed =
+        Lerp(CAR_HAIRPIN_SPEED_SHARE, 1, straightness * Square(straightness)) * CAR_TARGET_MAX_SPEED;
     const float targetSpeed = forceAntiStuckReverse ? CAR_REVERSE_SPEED : cruiseSpeed;
     const float speed = car.Velocity().Length();
     const float push = speed > CAR_OVERSPEED * targetSpeed ? -1 : Clamp01(targetSpeed - speed);
@@ -110,7 +113,8 @@ Vector2 AiActorController::GetCarInput() {
 
     const float forwardSpeed = car.LocalVelocity().z;
     const float offset = Dot(toSteeringPoint, Object().Right());
-    const float steering = Clamp(offset * CAR_TURN_MULTIPLIER / (std::abs(forwardSpeed) + 1), -1, 1) * Sign(forwardSpeed);
+    const float steering =
+        Clamp(offset * CAR_TURN_MULTIPLIER / (std::abs(forwardSpeed) + 1), -1, 1) * Sign(forwardSpeed);
 
     const float alignment =
         std::abs(Dot(toSteeringPoint.Normalized(), Extensions::ToGround(car.Object().Forward()).Normalized()));

@@ -1,6 +1,6 @@
 #include "actors/actor.h"
 #include "ai/ai_actor_controller.h"
-#include "ai/cover.h"
+#include "ai/cover_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/navigation/seeker.h"

@@ -4,6 +4,7 @@
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
 #include "ai/ai_actor_controller.h"
+#include "ai/cover_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/physics/physics.h"

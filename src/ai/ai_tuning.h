@@ -11,7 +11,8 @@ struct AiParameters {
     float LEAD_NOISE_MAGNITUDE = 0;
     /// Metres by which the aim point wanders.
     float SWAY_MAGNITUDE = 0;
-    /// The first aim error at a new target, in any direction and along the line to it, and the seconds it takes to fade.
+    /// The first aim error at a new target, in any direction and along the line to it, and the seconds it takes to
+    /// fade.
     float ACQUIRE_TARGET_OFFSET_PER_METER = 0;
     float ACQUIRE_TARGET_DEPTH_EXTRA_OFFSET_PER_METER = 0;
     float ACQUIRE_TARGET_DURATION_BASE = 0;

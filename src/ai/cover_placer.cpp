@@ -40,7 +40,7 @@ void CoverPlacer::ScanAndGenerate() {
 }
 
 void CoverPlacer::Generate() {
-    if (const WaterLevel* water = Scenes::Find<WaterLevel>()) waterHeight = water->Object().Position().y;
+    if (Scenes::Find<WaterLevel>()) waterHeight = WaterLevel::height;
     Log::Info("{}", waterHeight);
     newCoverPoints.clear();
     for (const CoverPoint* old : Object().GetAllInChildren<CoverPoint>()) DestroyNow(&old->Object());
@@ -88,7 +88,8 @@ void CoverPlacer::FindCoverPoints(Vector3 edgeStart, Vector3 edgeEnd, Vector3 no
     for (int sample = 0; sample < samples; sample += std::max(sampleStride, 1)) {
         const Vector3 above = edgeStart + step * static_cast<float>(sample) + Vector3::UP * GROUND_RAY_RISE;
         const auto ground = Physics::Raycast({above, Vector3::DOWN}, GROUND_RAY_LENGTH, graph.collisionMask);
-        const auto type = ground ? SuitableCoverPoint(ground->point, outwards, 2 * graph.characterRadius) : std::nullopt;
+        const auto type =
+            ground ? SuitableCoverPoint(ground->point, outwards, 2 * graph.characterRadius) : std::nullopt;
         if (!type) continue;
         GenerateCoverPoint(ground->point, outwards, *type);
         sample += FOUND_POINT_SKIP_SAMPLES;

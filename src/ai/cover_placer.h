@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "ai/cover.h"
+#include "ai/cover_manager.h"
 
 namespace anvil {
 

@@ -21,7 +21,8 @@ void PathfindingManager::RegisterDeath(Vector3 point) {
     if (!instance || !instance->host) return;
     NavGraph* graph = instance->infantryGridGraph;
     if (!graph) graph = instance->infantryRecastGraph;
-    if (NavNode* node = graph ? graph->NearestNode(point) : nullptr) instance->StartRoutine(instance->PenalizeNode(node));
+    if (NavNode* node = graph ? graph->NearestNode(point) : nullptr)
+        instance->StartRoutine(instance->PenalizeNode(node));
 }
 
 Routine PathfindingManager::PenalizeNode(NavNode* node) {

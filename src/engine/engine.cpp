@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/math/random.h"
+#include "engine/navigation/seeker.h"
 #include "engine/physics/physics.h"
 
 #include "engine/platform/services.h"
@@ -40,6 +41,7 @@ Engine::~Engine() {
     Widgets::Reset();
     Graphics::ResetScene();
     Graphics::Stop();
+    Seeker::DropRequests();
     Physics::Stop();
     PlatformServices::Stop();
     Audio::Stop();
@@ -52,6 +54,7 @@ void Engine::RunFrame(float realDelta, bool draw) {
     // 1. What has come in from outside.
     Widgets::DispatchPointers();
     PlatformServices::Deliver();
+    Seeker::ServeRequests();
 
     // 2. New components.
     HookLists::RunFirstFrame();

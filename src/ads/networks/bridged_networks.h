@@ -11,11 +11,14 @@ class VXFullscreenADMgr final : public CADManager<VXFullscreenADMgr, EADSDKType:
 class CSJRewardADMgr final : public CADManager<CSJRewardADMgr, EADSDKType::CSJReward, BridgeAdapter> {};
 class CSJFullscreenADMgr final : public CADManager<CSJFullscreenADMgr, EADSDKType::CSJFullscreen, BridgeAdapter> {};
 class CSJBannerADMgr final : public CADManager<CSJBannerADMgr, EADSDKType::CSJBanner, BridgeAdapter> {};
-class ADVelkaInterstitialADMgr final : public CADManager<ADVelkaInterstitialADMgr, EADSDKType::ADVelkaInterstitial, BridgeAdapter> {};
+class ADVelkaInterstitialADMgr final
+    : public CADManager<ADVelkaInterstitialADMgr, EADSDKType::ADVelkaInterstitial, BridgeAdapter> {};
 class ADVelkaVideoADMgr final : public CADManager<ADVelkaVideoADMgr, EADSDKType::ADVelkaVideo, BridgeAdapter> {};
 class ADVelkaBannerADMgr final : public CADManager<ADVelkaBannerADMgr, EADSDKType::ADVelkaBanner, BridgeAdapter> {};
-class IronSourceInterstitialADMgr final : public CADManager<IronSourceInterstitialADMgr, EADSDKType::IronSourceInterstitial, BridgeAdapter> {};
-class IronSourceVideoADMgr final : public CADManager<IronSourceVideoADMgr, EADSDKType::IronSourceVideo, BridgeAdapter> {};
+class IronSourceInterstitialADMgr final
+    : public CADManager<IronSourceInterstitialADMgr, EADSDKType::IronSourceInterstitial, BridgeAdapter> {};
+class IronSourceVideoADMgr final : public CADManager<IronSourceVideoADMgr, EADSDKType::IronSourceVideo, BridgeAdapter> {
+};
 class GDTRewardADMgr final : public CADManager<GDTRewardADMgr, EADSDKType::GDTReward, BridgeAdapter> {};
 class GDTInterADMgr final : public CADManager<GDTInterADMgr, EADSDKType::GDTInter, BridgeAdapter> {};
 class GDTBannerADMgr final : public CADManager<GDTBannerADMgr, EADSDKType::GDTBanner, BridgeAdapter> {};

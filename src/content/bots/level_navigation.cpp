@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ai/cover.h"
+#include "ai/cover_manager.h"
 #include "ai/cover_placer.h"
 #include "ai/level_tools.h"
 #include "ai/pathfinding_manager.h"

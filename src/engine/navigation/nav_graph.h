@@ -14,8 +14,8 @@ namespace anvil {
 /// Path costs and penalties are counted in millimetres of way.
 inline constexpr float NAV_UNITS_PER_METRE = 1000;
 
-/// One convex piece of walkable ground: a triangle of a mesh, or a cell of a grid. Its graph owns it, and it stays where
-/// it is until the graph is scanned again.
+/// One convex piece of walkable ground: a triangle of a mesh, or a cell of a grid. Its graph owns it, and it stays
+/// where it is until the graph is scanned again.
 class NavNode {
 public:
     static constexpr int MAX_VERTICES = 4;

@@ -75,7 +75,8 @@ Owned<rcCompactHeightfield> FindFloor(rcContext& context, const NavMeshGraph& se
     // The last tiles overhang the bounds.
     const Vector3 limit = settings.forcedBounds.max;
     for (const Vector3 outside : {Vector3(limit.x, low.y, low.z), Vector3(low.x, low.y, limit.z)})
-        if (outside.x < high.x && outside.z < high.z) rcMarkBoxArea(&context, &outside.x, &high.x, RC_NULL_AREA, *floor);
+        if (outside.x < high.x && outside.z < high.z)
+            rcMarkBoxArea(&context, &outside.x, &high.x, RC_NULL_AREA, *floor);
     return floor;
 }
 

@@ -24,8 +24,8 @@ private:
     void BendLeg(const NavGraph& graph, Vector3 from, Vector3 to, int depth, std::vector<Vector3>& points) const;
 };
 
-/// While enabled, makes some nodes of the last path of the `Seeker` beside it dearer, so that the next travellers spread
-/// out over other ways, and a traveller who asks again is offered another.
+/// While enabled, makes some nodes of the last path of the `Seeker` beside it dearer, so that the next travellers
+/// spread out over other ways, and a traveller who asks again is offered another.
 class AlternativePathModifier : public Component {
 public:
     std::uint32_t penalty = 3000;

@@ -65,7 +65,8 @@ bool PathSearch::Find(const NavGraph& graph, End start, End goal, const PathCost
                 if (clearance > 0) cost += Max(clearance - graph.Clearance(link), 0) * NARROWNESS_COST;
             }
             const float remaining = plan::Distance(entry, goal.point);
-            if (next.search == search && cost + remaining >= next.cost + plan::Distance(next.entry, goal.point)) continue;
+            if (next.search == search && cost + remaining >= next.cost + plan::Distance(next.entry, goal.point))
+                continue;
             next = {search, false, cost, entry, &link};
             open.emplace_back(cost + remaining * HEURISTIC_WEIGHT, link.to);
             std::ranges::push_heap(open, std::greater());

@@ -25,7 +25,8 @@ public:
     };
 
     /// Answers false when there is no way. The corridor is empty when both ends lie in one node.
-    bool Find(const NavGraph& graph, End start, End goal, const PathCosts& costs, std::vector<const NavLink*>& corridor);
+    bool Find(const NavGraph& graph, End start, End goal, const PathCosts& costs,
+              std::vector<const NavLink*>& corridor);
     /// How many nodes the last search took up: a measure of its work that is the same on every machine.
     int Effort() const { return effort; }
 

@@ -108,8 +108,8 @@ void MergeCloseCorners(std::vector<Vector3>& points, const ShortCuts& shortCuts)
         const float approach = plan::Side(second, after, before) - plan::Side(second, after, first);
         const float share = approach != 0 ? plan::Side(second, after, before) / approach : 0;
         const Vector3 meeting = LerpUnclamped(before, first, share).WithY((first.y + second.y) / 2);
-        const float spread = std::max(
-            {plan::Distance(first, second), plan::Distance(first, meeting), plan::Distance(second, meeting)});
+        const float spread =
+            std::max({plan::Distance(first, second), plan::Distance(first, meeting), plan::Distance(second, meeting)});
         if (share >= 1 && spread < CORNER_MERGE_DISTANCE && shortCuts.Allows(first, meeting) &&
             shortCuts.Allows(meeting, second)) {
             points[i] = meeting;

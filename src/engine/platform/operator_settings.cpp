@@ -84,6 +84,11 @@ bool Into(const Json& value, OperatorSettings& settings) {
     return Reader(value, settings.*Field);
 }
 
+template <auto Field>
+bool IntoId(const Json& value, OperatorSettings& settings) {
+    return Text(value, settings.serviceIds.*Field);
+}
+
 struct Key {
     std::string_view name;
     bool (*read)(const Json&, OperatorSettings&);
@@ -108,6 +113,27 @@ constexpr Key KEYS[] = {
     {"test_account", Into<&OperatorSettings::testAccount, Text>, "a text"},
     {"test_password", Into<&OperatorSettings::testPassword, Text>, "a text"},
     {"test_phone", Into<&OperatorSettings::testPhone, Text>, "a text"},
+    {"analytics_key", IntoId<&ServiceIds::analyticsKey>, "a text"},
+    {"crash_reports_android_id", IntoId<&ServiceIds::crashReportsAndroid>, "a text"},
+    {"crash_reports_ios_id", IntoId<&ServiceIds::crashReportsIos>, "a text"},
+    {"gdt_app_id", IntoId<&ServiceIds::gdtApp>, "a text"},
+    {"gdt_reward_id", IntoId<&ServiceIds::gdtReward>, "a text"},
+    {"gdt_interstitial_id", IntoId<&ServiceIds::gdtInterstitial>, "a text"},
+    {"gdt_banner_id", IntoId<&ServiceIds::gdtBanner>, "a text"},
+    {"advelka_app_id", IntoId<&ServiceIds::advelkaApp>, "a text"},
+    {"advelka_interstitial_id", IntoId<&ServiceIds::advelkaInterstitial>, "a text"},
+    {"advelka_video_id", IntoId<&ServiceIds::advelkaVideo>, "a text"},
+    {"advelka_banner_id", IntoId<&ServiceIds::advelkaBanner>, "a text"},
+    {"audience_reward_id", IntoId<&ServiceIds::audienceReward>, "a text"},
+    {"audience_interstitial_id", IntoId<&ServiceIds::audienceInterstitial>, "a text"},
+    {"audience_banner_id", IntoId<&ServiceIds::audienceBanner>, "a text"},
+    {"gad_reward_id", IntoId<&ServiceIds::gadReward>, "a text"},
+    {"gad_interstitial_id", IntoId<&ServiceIds::gadInterstitial>, "a text"},
+    {"gad_banner_id", IntoId<&ServiceIds::gadBanner>, "a text"},
+    {"ironsource_app_id", IntoId<&ServiceIds::ironSourceApp>, "a text"},
+    {"vx_token", IntoId<&ServiceIds::vxToken>, "a text"},
+    {"vx_reward_id", IntoId<&ServiceIds::vxReward>, "a text"},
+    {"vx_fullscreen_id", IntoId<&ServiceIds::vxFullscreen>, "a text"},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/service_ids.h"
+
 namespace anvil {
 
 /// A settings file that cannot be used. `what()` is one line that names the fault.
@@ -46,6 +48,8 @@ struct OperatorSettings {
     std::int64_t playerUuid = 10001;
     /// A crash-damage report proves itself by the damage XOR this value.
     std::uint32_t crashCheckConstant = 0x5a17c3e9;
+
+    ServiceIds serviceIds;
 
     /// The developers' own test set-up, which only the gateway harness uses.
     std::string testGatewayAddress = "127.0.0.1";

@@ -1,4 +1,4 @@
-#include "ai/cover.h"
+#include "ai/cover_manager.h"
 
 #include "engine/scene/scenes.h"
 #include "foundation/geometry.h"
