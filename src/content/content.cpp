@@ -1,7 +1,7 @@
 #include "content/content.h"
 
-#include "content/maps/maps.h"
 #include "content/bots/bot.h"
+#include "content/maps/maps.h"
 
 namespace anvil {
 
