@@ -2,10 +2,12 @@
 
 #include "content/bots/bot.h"
 #include "content/maps/maps.h"
+#include "content/menu/menu.h"
 
 namespace anvil {
 
 void RegisterContent() {
+    RegisterMenu();
     RegisterMaps();
     RegisterBots();
 }

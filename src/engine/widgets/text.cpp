@@ -11,6 +11,10 @@ constexpr float SELECTION_OPACITY = 0.3f;
 
 }  // namespace
 
+float Text::NeededHeight() const {
+    return TextLayout(text, style, Layout().Area()).Height();
+}
+
 void Text::Paint(Painter& painter, const Placement& placement, Color shade) const {
     const TextLayout block(text, style, Layout().Area());
     const Color ink = color * shade;

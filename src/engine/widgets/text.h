@@ -34,6 +34,9 @@ public:
     TextStyle style;
     Mark mark = Mark::None;
 
+    /// The height that the text takes at its rectangle's width.
+    float NeededHeight() const;
+
     void Paint(Painter& painter, const Placement& placement, Color shade) const override;
 };
 
