@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actors/target_type.h"
+#include "engine/animation/animator_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/sprite.h"
@@ -177,8 +178,8 @@ protected:
     bool UsesRounds() const;
 
     /// These do nothing without an active animator.
-    void Animate(std::string_view trigger);
-    void Animate(std::string_view flag, bool value);
+    void Animate(AnimatorName trigger);
+    void Animate(AnimatorName flag, bool value);
 
 private:
     void SetOverrideWeight(float weight);
