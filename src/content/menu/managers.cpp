@@ -1,6 +1,7 @@
 #include "actors/actor_manager.h"
 #include "content/menu/screens.h"
 #include "content/sounds/sounds.h"
+#include "content/weapons/catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "ui/game_manager.h"
@@ -11,7 +12,7 @@ namespace anvil {
 namespace {
 
 void BuildManagers(SceneObject& root) {
-    root.Add<WeaponManager>();
+    root.Add<WeaponManager>().weapons = MakeWeaponCatalogue();
     // Before the game manager: its reset at a scene load would cancel the waves of a battle that had just started.
     root.Add<ActorManager>().actorTemplate = Template::Load("Battle/Bot");
 
