@@ -1,6 +1,7 @@
 #include "support/net/gateway_stand_in.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace anvil {
 namespace {
 
 constexpr int WRONG_PASSWORD = 2;
+
+/// The accounts that tests are given must not land in the developer's own keyring.
+[[maybe_unused]] const int HIDES_THE_KEYRING = setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
 
 rpc::Protocol JsonPayload(const std::string& json) {
     rpc::Protocol protocol;
