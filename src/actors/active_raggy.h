@@ -102,7 +102,9 @@ public:
 
 private:
     void ShowAnimatedBody(bool shown);
-    Routine SyncAnimatorPosition();
+    void DriveJoints();
+    Routine SyncAnimatorPosition(Vector3 hips);
+    void Interpolate(float share);
 
     /// By the nodes' ids.
     std::map<int, Ref<SceneObject>> r2aTransforms;

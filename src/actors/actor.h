@@ -139,6 +139,7 @@ public:
     void OnFirstFrame() override;
     void OnFixedStep() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     /// Its feet, or the hips while it is a ragdoll.
     virtual Vector3 Position() const;
@@ -234,9 +235,11 @@ private:
     struct Hit;
 
     bool IsInWater() const;
+    void UpdateBody();
     void UpdateFacing();
     void UpdateMovement(float dt);
     void UpdateCrouch();
+    void UpdateWalk(Vector3 flatVelocity, float dt);
     void ProjectOntoGround(Vector3& position);
     void UpdateOffset(float dt);
     void Emote(const AnimatorName& gesture);
