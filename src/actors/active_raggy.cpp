@@ -125,7 +125,6 @@ void ActiveRaggy::Ragdoll(Vector3 velocity) {
 }
 
 void ActiveRaggy::OnFrame() {
-    // A disabled animator holds its pose, and the joints have that target already.
     if (IsRagdoll() && animator->IsEnabled()) DriveJoints();
 }
 

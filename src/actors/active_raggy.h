@@ -71,6 +71,8 @@ public:
     void StopRagdoll();
     void InstantAnimate() { StopRagdoll(); }
     void SetDrive(float spring, float damping);
+    /// Aims the ragdoll's joints at the animated pose. That happens by itself in every frame while the animator runs.
+    void DriveJoints();
 
     bool IsRagdoll() const { return state == State::Ragdoll; }
     Rigidbody* MainRigidbody() const { return rigidbodies.at(0); }
@@ -102,7 +104,6 @@ public:
 
 private:
     void ShowAnimatedBody(bool shown);
-    void DriveJoints();
     Routine SyncAnimatorPosition(Vector3 hips);
     void Interpolate(float share);
 

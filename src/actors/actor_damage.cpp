@@ -200,6 +200,9 @@ void Actor::Die(Vector3 impactForce) {
     animator->SetEnabled(false);
     ragdoll->SetDrive(RAGDOLL_DEAD_DRIVE_SPRING, RAGDOLL_DEAD_DRIVE_DAMPING);
     ragdoll->Ragdoll(controller->Velocity());
+    // The ragdoll has the pose he died in; the one that the animator is left in is what its joints slacken toward.
+    animator->Settle();
+    ragdoll->DriveJoints();
     ApplyRigidbodyForce(impactForce);
     dead = true;
 

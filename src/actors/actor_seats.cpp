@@ -22,9 +22,7 @@ void RequestSeat(const Vehicle& vehicle, int targetSeat) {
     const SyncableVehicle* sync = vehicle.Object().Get<SyncableVehicle>();
     if (!sync) return;
     MsgStream request = MsgStream::Create(CustomMsgType::vehicle_opt);
-    request.WriteByte(static_cast<std::uint8_t>(VehicleOptType::switch_seat));
-    request.WriteShort(static_cast<std::int16_t>(sync->id));
-    request.WriteByte(static_cast<std::uint8_t>(targetSeat));
+    request.WriteByte(VehicleOptType::switch_seat).WriteInt16(sync->id).WriteByte(targetSeat);
     BattleServer::Send(std::move(request));
 }
 

@@ -62,6 +62,8 @@ public:
     /// step on. `weight` scales the other two.
     void SetLookAt(Vector3 point, float weight, float bodyWeight, float headWeight);
 
+    /// Takes the transitions that are due, now and with no time passing, even while disabled.
+    void Settle() { Step(0); }
     /// The frame's animation step, for every running animator.
     static void StepAll();
 

@@ -1,0 +1,123 @@
+#include "content/soldier/model.h"
+
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
+#include "content/soldier/skeleton.h"
+
+namespace anvil::soldier {
+namespace {
+
+constexpr Color VEST = Color::Hex(0x5b5a48);
+constexpr Color POUCH = palette::CANVAS;
+constexpr Color BOOT = Color::Hex(0x4a3d33);
+constexpr Color GLOVE = palette::POLYMER;
+
+Paint Shirt() { return TeamPaint(0.9f); }
+Paint Trousers() { return Tinted(Color::Hex(0x8f9083), 0.6f); }
+
+/// A level ring with cut corners, for lofting the trunk and the helmet.
+std::vector<Vector3> Ring(float y, float halfWidth, float back, float front, float cut) {
+    const float x = halfWidth;
+    return {{x - cut, y, front}, {x, y, front - cut}, {x, y, back + cut},  {x - cut, y, back},
+            {cut - x, y, back},  {-x, y, back + cut}, {-x, y, front - cut}, {cut - x, y, front}};
+}
+
+void AddHead(MeshBuilder& model) {
+    model.Cylinder({0, 1.5f, -0.005f}, {0, 1.59f, 0}, 0.056f, palette::SKIN.Shaded(0.9f), 6);
+    model.Essential([&] {
+        model.Loft({Ring(1.558f, 0.06f, -0.04f, 0.1f, 0.025f), Ring(1.585f, 0.088f, -0.085f, 0.11f, 0.03f),
+                    Ring(1.74f, 0.096f, -0.1f, 0.11f, 0.022f)}, palette::SKIN);
+        model.Loft({Ring(1.708f, 0.126f, -0.14f, 0.142f, 0.055f), Ring(1.775f, 0.117f, -0.127f, 0.12f, 0.055f),
+                    Ring(1.82f, 0.085f, -0.095f, 0.082f, 0.042f), Ring(1.838f, 0.04f, -0.05f, 0.035f, 0.02f)}, TeamPaint(0.8f));
+    });
+    model.TaperedBox({0, 1.632f, 0.12f}, {0.03f, 0.026f}, {0.014f, 0.006f}, 0.04f, palette::SKIN.Shaded(0.94f), {0, -0.009f});
+    // The helmet's skirt over ears and neck, its goggles and its chin strap.
+    model.Loft({Ring(1.64f, 0.124f, -0.145f, -0.005f, 0.04f), Ring(1.71f, 0.125f, -0.139f, 0.05f, 0.05f)}, TeamPaint(0.7f));
+    model.At({0, 1.758f, 0.127f}, {-18, 0, 0}, [&] {
+        model.Box({}, {0.15f, 0.046f, 0.026f}, palette::RUBBER);
+        model.Box({0, 0, 0.012f}, {0.128f, 0.028f, 0.008f}, Glossy(palette::BRASS));
+    });
+    model.MirrorX([&] { model.Beam({0.098f, 1.7f, 0.035f}, {0.072f, 1.562f, 0.06f}, {0.012f, 0.018f}, palette::LEATHER); });
+}
+
+void AddChest(MeshBuilder& model) {
+    model.Essential([&] {
+        model.Loft({Ring(1.22f, 0.16f, -0.1f, 0.105f, 0.04f), Ring(1.45f, 0.2f, -0.105f, 0.11f, 0.04f),
+                    Ring(1.525f, 0.11f, -0.08f, 0.07f, 0.04f)}, Shirt());
+    });
+    model.BevelBox({0, 1.325f, 0.005f}, {0.29f, 0.27f, 0.28f}, 0.03f, VEST);
+    model.MirrorX([&] { model.Box({0.105f, 1.485f, 0}, {0.06f, 0.075f, 0.22f}, VEST); });
+    for (const float x : {-0.085f, 0.0f, 0.085f}) model.Box({x, 1.265f, 0.16f}, {0.072f, 0.125f, 0.05f}, POUCH);
+    model.Box({-0.07f, 1.4f, 0.147f}, {0.075f, 0.045f, 0.008f}, TeamPaint(1));
+
+    // The pack has a flap in the team's colour, for those who see him from behind.
+    model.BevelBox({0, 1.3f, -0.19f}, {0.25f, 0.29f, 0.13f}, 0.025f, POUCH);
+    model.Box({0, 1.41f, -0.195f}, {0.23f, 0.1f, 0.14f}, TeamPaint(0.75f));
+}
+
+void AddWaist(MeshBuilder& model) {
+    model.OnBone(IndexOf(HumanBone::Spine), [&] {
+        model.Loft({Ring(1.02f, 0.15f, -0.1f, 0.1f, 0.04f), Ring(1.28f, 0.158f, -0.1f, 0.105f, 0.04f)}, Shirt());
+        model.Loft({Ring(1.11f, 0.165f, -0.122f, 0.13f, 0.05f), Ring(1.23f, 0.172f, -0.124f, 0.134f, 0.05f)}, VEST);
+    });
+    model.OnBone(IndexOf(HumanBone::Hips), [&] {
+        model.Loft({Ring(0.85f, 0.15f, -0.09f, 0.08f, 0.04f), Ring(0.94f, 0.185f, -0.12f, 0.108f, 0.05f),
+                    Ring(1.04f, 0.162f, -0.108f, 0.105f, 0.045f)}, Trousers());
+        model.Loft({Ring(1.005f, 0.178f, -0.122f, 0.116f, 0.05f), Ring(1.055f, 0.172f, -0.118f, 0.115f, 0.05f)}, palette::LEATHER);
+        model.Box({0, 1.03f, 0.118f}, {0.05f, 0.04f, 0.012f}, palette::STEEL);
+        model.Box({-0.175f, 0.98f, -0.06f}, {0.07f, 0.13f, 0.09f}, palette::OLIVE_DARK);
+    });
+}
+
+void AddArm(MeshBuilder& model, float side) {
+    const HumanBone upper = ArmOf(side);
+    const float x = RestOf(upper).x;
+    model.OnBone(IndexOf(upper), [&] {
+        model.Sphere({x, 1.445f, 0}, 0.076f, Shirt(), 6);
+        model.Essential([&] { model.Cone({x, 1.45f, 0}, {x, 1.14f, 0}, 0.07f, 0.057f, Shirt(), 6); });
+    });
+    model.OnBone(IndexOf(Below(upper)), [&] {
+        model.Essential([&] { model.Cone({x, 1.19f, 0}, {x, 0.95f, 0}, 0.058f, 0.047f, Shirt(), 6); });
+        model.Box({x, 1.155f, -0.045f}, {0.07f, 0.09f, 0.04f}, VEST);
+        model.Cylinder({x, 0.96f, 0}, {x, 0.89f, 0}, 0.035f, palette::SKIN, 5);
+    });
+    model.OnBone(IndexOf(Below(Below(upper))), [&] { model.Box({x, 0.85f, 0}, {0.062f, 0.1f, 0.082f}, GLOVE); });
+}
+
+void AddLeg(MeshBuilder& model, float side) {
+    const HumanBone upper = LegOf(side);
+    const float x = RestOf(upper).x;
+    model.OnBone(IndexOf(upper), [&] {
+        model.Essential([&] { model.Cone({x, 0.95f, 0}, {x, 0.48f, 0}, 0.103f, 0.078f, Trousers(), 6); });
+        model.Box({x + side * 0.082f, 0.7f, 0}, {0.04f, 0.14f, 0.11f}, side == RIGHT ? Paint(VEST) : Trousers());
+    });
+    model.OnBone(IndexOf(Below(upper)), [&] {
+        model.Essential([&] { model.Cone({x, 0.54f, 0}, {x, 0.22f, 0}, 0.078f, 0.068f, Trousers(), 6); });
+        model.TaperedBox({x, 0.43f, 0.06f}, {0.08f, 0.04f}, {0.11f, 0.06f}, 0.13f, VEST);
+        model.Cylinder({x, 0.24f, 0}, {x, 0.07f, 0}, 0.06f, BOOT, 6);
+    });
+    model.OnBone(IndexOf(Below(Below(upper))), [&] {
+        model.PrismX({{-0.075f, 0}, {0.19f, 0}, {0.185f, 0.055f}, {0.06f, 0.115f}, {-0.07f, 0.115f}}, x - 0.055f, x + 0.055f, BOOT);
+    });
+}
+
+MeshPtr BuildBody() {
+    MeshBuilder model;
+    model.OnBone(IndexOf(HumanBone::Head), [&] { AddHead(model); });
+    model.OnBone(IndexOf(HumanBone::Chest), [&] { AddChest(model); });
+    AddWaist(model);
+    for (const float side : {LEFT, RIGHT}) {
+        AddArm(model, side);
+        AddLeg(model, side);
+    }
+    return model.Build();
+}
+
+}  // namespace
+
+const MeshPtr& BodyMesh() {
+    static const MeshPtr mesh = BuildBody();
+    return mesh;
+}
+
+}  // namespace anvil::soldier
