@@ -14,7 +14,7 @@ Pose Aiming(float hunch = 7) {
     pose.Bend(HumanBone::Spine, {hunch, blade * 0.4f, 0})
         .Face(HumanBone::Chest, {0, blade, 0})
         .Swing(HumanBone::Chest, {hunch, 0, 0})
-        .Face(HumanBone::Head, {4, 0, -7});
+        .Face(HumanBone::Head, {7, 0, -9});
     return pose.Hold(pose.PositionOf(HumanBone::RightUpperArm) + Vector3(-0.065f, -0.06f, 0.32f));
 }
 

@@ -7,9 +7,6 @@
 namespace anvil::soldier {
 namespace {
 
-/// Metres beyond which a face is too small to show its features.
-constexpr float FACE_DISTANCE = 25;
-
 // clang-format off
 // Open on the left, closed on the right.
 const std::vector<std::string_view> EYE_PICTURES = {
@@ -60,7 +57,7 @@ FacePart MakePart(Vector2 size, const std::vector<std::string_view>& rows, Vecto
     patch.Quad({half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {-half.x, -half.y, 0}, Color::WHITE);
     const MeshPtr mesh = patch.Build();
     mesh->coarser = std::make_shared<Mesh>();
-    mesh->coarserBeyond = FACE_DISTANCE;
+    mesh->coarserBeyond = PLAIN_DISTANCE;
     return {mesh, material};
 }
 
