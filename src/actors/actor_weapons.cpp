@@ -8,9 +8,9 @@
 #include "engine/core.h"
 #include "engine/render/renderer.h"
 #include "foundation/color_scheme.h"
-#include "player/input_cancas_root.h"
+#include "player/touch/input_canvas_root.h"
 #include "ui/battle/ingame_ui.h"
-#include "ui/battle/ingame_weapon_bag_ui.h"
+#include "ui/battle/weapon_bag_ui.h"
 #include "vehicles/seat.h"
 
 namespace anvil {
