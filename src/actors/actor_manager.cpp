@@ -159,7 +159,7 @@ void ActorManager::RegisterProjectile(Projectile* p) {
 }
 
 Routine ActorManager::MarkTakingFire(Ref<AiActorController> ai, Vector3 direction, float duration) {
-    co_await WaitSeconds(duration + AiActorController::PARAMETERS.TAKING_FIRE_REACTION_TIME);
+    co_await WaitSeconds(duration + ai->PARAMETERS().TAKING_FIRE_REACTION_TIME);
     if (ai) ai->MarkTakingFireFrom(direction);
 }
 

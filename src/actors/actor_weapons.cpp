@@ -36,6 +36,7 @@ void StripToThirdPerson(Weapon& weapon) {
 
 void Actor::SpawnLoadoutWeapons() {
     hasMedipack = hasAmmoBox = false;
+    if (!aiControlled && InGameWeaponBagUI::ins) InGameWeaponBagUI::ins->Unbind();
     const WeaponManager::LoadoutSet loadout = controller->GetLoadout();
     int slot = 0;
     for (const auto& entry : {loadout.primary, loadout.secondary, loadout.gear1, loadout.gear2, loadout.gear3})

@@ -8,6 +8,7 @@
 #include "actors/actor_manager.h"
 #include "actors/capture_point.h"
 #include "engine/core.h"
+#include "engine/render/bitmap.h"
 #include "support/engine/engine_test.h"
 #include "support/scripted_controller.h"
 
@@ -27,7 +28,9 @@ protected:
         int blueBots = 0;
         int redBots = 0;
         float spawnTime = 10;
-        /// Adds to the scene while it is being built: points, obstacles, water, navigation, vehicles.
+        /// Bots need it to walk; it takes a moment to build.
+        bool navigation = false;
+        /// Adds to the scene while it is being built: points, obstacles, water, vehicles.
         std::function<void()> build;
     };
 
@@ -38,8 +41,8 @@ protected:
     void StartBattle(const BattleOptions& options);
     void StartBattle() { StartBattle({}); }
 
-    /// A registered, dead soldier with a `ScriptedController`, to carry the catalogue's entries of these names. He
-    /// counts as a bot; with `asPlayer` as the local player, whose weapons keep their first-person parts.
+    /// A registered, dead soldier with a `ScriptedController`, to carry the catalogue's entries of these names (an
+    /// empty one leaves its slot empty). He counts as a bot; with `asPlayer` as the local player, whose weapons keep their first-person parts.
     Actor& AddSoldier(int team, const std::vector<std::string>& loadout = {}, bool asPlayer = false);
     /// The same, alive at the position. Each runs one frame.
     Actor& SpawnSoldier(int team, Vector3 position, const std::vector<std::string>& loadout = {},
@@ -51,7 +54,7 @@ protected:
     /// A visible, solid box of level geometry.
     static SceneObject& AddBlock(Vector3 center, Vector3 size);
 
-    /// The main camera from now on, above the game's own. Bots that it does not see update at the thinned rate.
+    /// Switches the game's cameras off for a main camera of the test's own. Bots that it does not see update at the thinned rate.
     void Watch(Vector3 from, Vector3 target, float fieldOfView = 60);
     /// Draws the frame without the HUD into NAME.png in the folder that ANVIL_SHOTS names; nothing when that is not
     /// set.
