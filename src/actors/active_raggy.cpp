@@ -63,7 +63,9 @@ void ActiveRaggy::SetupSerializedRagdollLists() {
     joints = EveryUnder<ConfigurableJoint>(*ragdollObject);
 }
 
-void ActiveRaggy::SetupSerializedColliderLists() { animatedColliders = EveryUnder<Collider>(*animatedObject); }
+void ActiveRaggy::SetupSerializedColliderLists() {
+    animatedColliders = EveryUnder<Collider>(*animatedObject);
+}
 
 void ActiveRaggy::ClearSerializedLists() {
     animator = nullptr;
@@ -179,43 +181,67 @@ void ActiveRaggy::StopRagdoll() {
     state = State::Animate;
 }
 
-Vector3 ActiveRaggy::Velocity() const { return MainRigidbody()->Velocity(); }
+Vector3 ActiveRaggy::Velocity() const {
+    return MainRigidbody()->Velocity();
+}
 
 Vector3 ActiveRaggy::Position() {
     if (std::exchange(cacheFrame, Time::FrameCount()) == Time::FrameCount()) return cachePosition;
     const bool physical = state == State::Ragdoll || state == State::PreInterpolate;
-    cachePosition = (physical ? HumanBoneTransform(HumanBone::Hips) : HumanBoneTransformAnimated(HumanBone::Hips))->Position();
+    cachePosition =
+        (physical ? HumanBoneTransform(HumanBone::Hips) : HumanBoneTransformAnimated(HumanBone::Hips))->Position();
     return cachePosition;
 }
 
-SceneObject* ActiveRaggy::HumanBoneTransformAnimated(HumanBone bone) const { return animator->GetBoneTransform(bone); }
+SceneObject* ActiveRaggy::HumanBoneTransformAnimated(HumanBone bone) const {
+    return animator->GetBoneTransform(bone);
+}
 
 SceneObject* ActiveRaggy::HumanBoneTransform(HumanBone bone) const {
     return AnimatedToRagdoll(HumanBoneTransformAnimated(bone));
 }
 
-SceneObject* ActiveRaggy::AnimatedToRagdoll(const SceneObject* t) const { return Counterpart(a2rTransforms, t); }
+SceneObject* ActiveRaggy::AnimatedToRagdoll(const SceneObject* t) const {
+    return Counterpart(a2rTransforms, t);
+}
 
-SceneObject* ActiveRaggy::RagdollToAnimated(const SceneObject* t) const { return Counterpart(r2aTransforms, t); }
+SceneObject* ActiveRaggy::RagdollToAnimated(const SceneObject* t) const {
+    return Counterpart(r2aTransforms, t);
+}
 
-Vector3 ActiveRaggy::Forward(const SceneObject* t) const { return t->TransformDirection(LocalForward()); }
+Vector3 ActiveRaggy::Forward(const SceneObject* t) const {
+    return t->TransformDirection(LocalForward());
+}
 
-Vector3 ActiveRaggy::Along(const SceneObject* t) const { return t->TransformDirection(LocalAlong()); }
+Vector3 ActiveRaggy::Along(const SceneObject* t) const {
+    return t->TransformDirection(LocalAlong());
+}
 
-Vector3 ActiveRaggy::Right(const SceneObject* t) const { return t->TransformDirection(LocalRight()); }
+Vector3 ActiveRaggy::Right(const SceneObject* t) const {
+    return t->TransformDirection(LocalRight());
+}
 
-Vector3 ActiveRaggy::LocalForward() const { return DirectionOf(configuration.forwardAxis); }
+Vector3 ActiveRaggy::LocalForward() const {
+    return DirectionOf(configuration.forwardAxis);
+}
 
-Vector3 ActiveRaggy::LocalAlong() const { return DirectionOf(configuration.alongAxis); }
+Vector3 ActiveRaggy::LocalAlong() const {
+    return DirectionOf(configuration.alongAxis);
+}
 
-Vector3 ActiveRaggy::LocalRight() const { return DirectionOf(configuration.rightAxis); }
+Vector3 ActiveRaggy::LocalRight() const {
+    return DirectionOf(configuration.rightAxis);
+}
 
 bool ActiveRaggy::Upright() const {
-    const Vector3 trunk = HumanBoneTransform(HumanBone::Head)->Position() - HumanBoneTransform(HumanBone::Spine)->Position();
+    const Vector3 trunk =
+        HumanBoneTransform(HumanBone::Head)->Position() - HumanBoneTransform(HumanBone::Spine)->Position();
     return trunk.Normalized().y > HALFPOINT;
 }
 
-bool ActiveRaggy::OnBack() const { return Forward(HumanBoneTransform(HumanBone::Spine)).y > 0; }
+bool ActiveRaggy::OnBack() const {
+    return Forward(HumanBoneTransform(HumanBone::Spine)).y > 0;
+}
 
 Vector3 ActiveRaggy::PlanarForward() const {
     const SceneObject* spine = HumanBoneTransform(HumanBone::Spine);

@@ -30,7 +30,9 @@ constexpr float MAX_SPINE_DISTANCE = 1.2f;
 constexpr float STANDING_STILL_SPEED_SQUARED = 0.1f;
 
 /// The look-at weight over the course of a flinch: a quick dip to a half, and a slow return.
-float FlinchWeight(float ratio) { return ratio < 0.2f ? 1 - 2.5f * ratio : 0.5f + 0.625f * (ratio - 0.2f); }
+float FlinchWeight(float ratio) {
+    return ratio < 0.2f ? 1 - 2.5f * ratio : 0.5f + 0.625f * (ratio - 0.2f);
+}
 
 void SetDrag(Rigidbody& body, float drag, float angularDrag) {
     body.drag = drag;
@@ -51,7 +53,8 @@ void Actor::OnCreate() {
     originalParent = Object().Parent();
     dead = true;
     rigidbody = Object().Get<Rigidbody>();
-    for (Collider* collider : ragdoll->animatedObject->GetAllInChildren<Collider>()) hitboxColliders.push_back(collider);
+    for (Collider* collider : ragdoll->animatedObject->GetAllInChildren<Collider>())
+        hitboxColliders.push_back(collider);
     SetTeam(team);
 }
 
@@ -165,7 +168,9 @@ void Actor::OnFixedStep() {
     head.AddForce(Physics::GRAVITY * -2 + stroke * 0.8f, ForceMode::Acceleration);
 }
 
-Vector3 Actor::Position() const { return ragdoll->IsRagdoll() ? ragdoll->Position() : Object().Position(); }
+Vector3 Actor::Position() const {
+    return ragdoll->IsRagdoll() ? ragdoll->Position() : Object().Position();
+}
 
 Vector3 Actor::CenterPosition() const {
     const SceneObject* spine = ragdoll->IsRagdoll() ? ragdoll->HumanBoneTransform(HumanBone::Spine)
@@ -178,9 +183,13 @@ Vector3 Actor::Velocity() const {
     return ragdoll->IsRagdoll() ? ragdoll->Velocity() : controller->Velocity();
 }
 
-bool Actor::StandingStill() const { return Velocity().LengthSquared() < STANDING_STILL_SPEED_SQUARED; }
+bool Actor::StandingStill() const {
+    return Velocity().LengthSquared() < STANDING_STILL_SPEED_SQUARED;
+}
 
-void Actor::ApplyRecoil(Vector3 impulse) { controller->ApplyRecoil(impulse); }
+void Actor::ApplyRecoil(Vector3 impulse) {
+    controller->ApplyRecoil(impulse);
+}
 
 TargetType Actor::GetTargetType() const {
     if (IsSeated()) return seat->vehicle->targetType;
@@ -198,12 +207,20 @@ void Actor::Emote(const AnimatorName& gesture) {
     if (!dead && !ragdoll->IsRagdoll() && animator->IsEnabled()) animator->SetTrigger(gesture);
 }
 
-void Actor::EmoteHail() { Emote("hail"); }
+void Actor::EmoteHail() {
+    Emote("hail");
+}
 
-void Actor::EmoteRegroup() { Emote("regroup"); }
+void Actor::EmoteRegroup() {
+    Emote("regroup");
+}
 
-void Actor::EmoteMove() { Emote("move"); }
+void Actor::EmoteMove() {
+    Emote("move");
+}
 
-void Actor::EmoteHalt() { Emote("halt"); }
+void Actor::EmoteHalt() {
+    Emote("halt");
+}
 
 }  // namespace anvil

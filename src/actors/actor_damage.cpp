@@ -82,7 +82,9 @@ bool Actor::DamageNetwork(float healthDamage, float balanceDamage, bool piercing
     return true;
 }
 
-bool Actor::IsEnclosed() const { return seat && seat->enclosed; }
+bool Actor::IsEnclosed() const {
+    return seat && seat->enclosed;
+}
 
 void Actor::Absorb(const Hit& hit) {
     controller->ReceivedDamage(hit.damage, hit.balanceDamage, hit.point, hit.direction, hit.force);
@@ -118,7 +120,9 @@ void Actor::Hurt(float x) {
     hurtAction.Start();
 }
 
-void Actor::ApplyRigidbodyForce(Vector3 force) { ragdoll->MainRigidbody()->AddForce(force, ForceMode::Impulse); }
+void Actor::ApplyRigidbodyForce(Vector3 force) {
+    ragdoll->MainRigidbody()->AddForce(force, ForceMode::Impulse);
+}
 
 void Actor::FallOver() {
     if (IsSeated()) LeaveSeat(false);
@@ -183,7 +187,9 @@ void Actor::FinishGetup() {
     if (activeWeapon) activeWeapon->Object().SetActive(true);
 }
 
-float Actor::GetupProgress() const { return ragdoll->IsRagdoll() ? 0 : getupAction.Ratio(); }
+float Actor::GetupProgress() const {
+    return ragdoll->IsRagdoll() ? 0 : getupAction.Ratio();
+}
 
 void Actor::Die(Vector3 impactForce) {
     const Vector3 deathSpot = Position();

@@ -4,7 +4,9 @@
 
 namespace anvil {
 
-void ActorIk::OnCreate() { animator = Object().Get<Animator>(); }
+void ActorIk::OnCreate() {
+    animator = Object().Get<Animator>();
+}
 
 void ActorIk::OnFrame() {
     if (animator) animator->SetLookAt(aimPoint, weight, turnBody ? weight : 0, weight);

@@ -40,7 +40,9 @@ std::vector<ActorManager::MilitaryRank> MilitaryRanks() {
             {"marshal", 12000}};
 }
 
-bool IsSide(int team) { return team == TEAM_BLUE || team == TEAM_RED; }
+bool IsSide(int team) {
+    return team == TEAM_BLUE || team == TEAM_RED;
+}
 
 /// The first point that passes the test, going round from a random one.
 template <class Test>
@@ -80,7 +82,9 @@ void ActorManager::Register(Actor* actor) {
     if (!actor->aiControlled) instance->player = actor;
 }
 
-void ActorManager::Drop(Actor* actor) { std::erase(instance->actors, actor); }
+void ActorManager::Drop(Actor* actor) {
+    std::erase(instance->actors, actor);
+}
 
 void ActorManager::SetAlive(Actor* actor) {
     SetDead(actor);
@@ -92,15 +96,25 @@ void ActorManager::SetDead(Actor* actor) {
     for (ActorList& side : instance->aliveActors) std::erase(side, actor);
 }
 
-void ActorManager::RegisterVehicle(Vehicle* vehicle) { instance->vehicles.push_back(vehicle); }
+void ActorManager::RegisterVehicle(Vehicle* vehicle) {
+    instance->vehicles.push_back(vehicle);
+}
 
-void ActorManager::DropVehicle(Vehicle* vehicle) { std::erase(instance->vehicles, vehicle); }
+void ActorManager::DropVehicle(Vehicle* vehicle) {
+    std::erase(instance->vehicles, vehicle);
+}
 
-const ActorManager::ActorList& ActorManager::AliveActorsOnTeam(int team) { return instance->aliveActors.at(team); }
+const ActorManager::ActorList& ActorManager::AliveActorsOnTeam(int team) {
+    return instance->aliveActors.at(team);
+}
 
-std::vector<Actor*> ActorManager::AliveActorsInRange(Vector3 point, float range) { return InRange(point, range, false); }
+std::vector<Actor*> ActorManager::AliveActorsInRange(Vector3 point, float range) {
+    return InRange(point, range, false);
+}
 
-std::vector<Actor*> ActorManager::ActorsInRange(Vector3 point, float range) { return InRange(point, range, true); }
+std::vector<Actor*> ActorManager::ActorsInRange(Vector3 point, float range) {
+    return InRange(point, range, true);
+}
 
 SpawnPoint* ActorManager::RandomSpawnPointForTeam(int team) {
     return RandomSpawnPoint([&](const SpawnPoint& point) { return point.owner == team; });
@@ -163,7 +177,8 @@ Routine ActorManager::MarkTakingFire(Ref<AiActorController> ai, Vector3 directio
     if (ai) ai->MarkTakingFireFrom(direction);
 }
 
-bool ActorManager::Explode(Vector3 point, const ExplodingProjectile::ExplosionConfiguration& configuration, bool control) {
+bool ActorManager::Explode(Vector3 point, const ExplodingProjectile::ExplosionConfiguration& configuration,
+                           bool control) {
     bool hit = false;
     for (Actor* actor : ActorsInRange(point, configuration.balanceRange)) {
         const Vector3 center = actor->CenterPosition();

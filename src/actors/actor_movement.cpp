@@ -14,7 +14,9 @@ namespace {
 constexpr float MIN_WALK_SPEED = 0.001f;
 constexpr LayerMask GROUND_MASK = MaskOf(0);
 
-float YawOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * RAD_TO_DEG; }
+float YawOf(Vector3 direction) {
+    return std::atan2(direction.x, direction.z) * RAD_TO_DEG;
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void Actor::UpdateWalk(Vector3 flatVelocity, float dt) {
 
 void Actor::ProjectOntoGround(Vector3& position) {
     const Ray down(position + Vector3::UP * PROJECT_TO_GROUND_THRESHOLD, Vector3::DOWN);
-    if (const auto hit = Physics::SphereCast(down, PROJECT_TO_GROUND_RADIUS, AUTO_MOVE_FALL_PROJECT_DISTANCE, GROUND_MASK))
+    if (const auto hit =
+            Physics::SphereCast(down, PROJECT_TO_GROUND_RADIUS, AUTO_MOVE_FALL_PROJECT_DISTANCE, GROUND_MASK))
         position.y = hit->point.y;
     else if (!BattleServer::IsNetwork() || HasControl)
         FallOver();

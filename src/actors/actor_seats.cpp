@@ -28,11 +28,17 @@ void RequestSeat(const Vehicle& vehicle, int targetSeat) {
 
 }  // namespace
 
-bool Actor::IsPassenger() const { return seat && (seat->type == Seat::Type::Gunner || seat->type == Seat::Type::Passenger); }
+bool Actor::IsPassenger() const {
+    return seat && (seat->type == Seat::Type::Gunner || seat->type == Seat::Type::Passenger);
+}
 
-bool Actor::IsDriver() const { return seat && (seat->type == Seat::Type::Driver || seat->type == Seat::Type::Pilot); }
+bool Actor::IsDriver() const {
+    return seat && (seat->type == Seat::Type::Driver || seat->type == Seat::Type::Pilot);
+}
 
-bool Actor::ControllingVehicle() const { return seat && !seat->CanUseWeapon(); }
+bool Actor::ControllingVehicle() const {
+    return seat && !seat->CanUseWeapon();
+}
 
 bool Actor::EnterSeat(Seat* newSeat) {
     if (fallenOver) InstantGetUp();

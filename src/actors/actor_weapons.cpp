@@ -21,7 +21,9 @@ constexpr int WEAPON_CYCLE_REACH = 3;
 constexpr float HEALTH_PER_RESUPPLY = 30;
 constexpr Vector3 THIRD_PERSON_ANGLES{0, 0, -90};
 
-bool IsLowOnSpares(const Weapon& weapon, int spare) { return weapon.configuration.spareAmmo / 2 >= spare; }
+bool IsLowOnSpares(const Weapon& weapon, int spare) {
+    return weapon.configuration.spareAmmo / 2 >= spare;
+}
 
 void StripToThirdPerson(Weapon& weapon) {
     DestroyNow(weapon.Object().Get<Animator>());
@@ -114,7 +116,9 @@ void Actor::DropWeapon(Weapon* weapon) {
         if (carried == weapon) carried = nullptr;
 }
 
-bool Actor::CanSelectWeapon() const { return !dead && !fallenOver && !ControllingVehicle(); }
+bool Actor::CanSelectWeapon() const {
+    return !dead && !fallenOver && !ControllingVehicle();
+}
 
 void Actor::NextWeapon() {
     for (int step = 1; step <= WEAPON_CYCLE_REACH; ++step) {
@@ -140,9 +144,13 @@ void Actor::SwitchWeapon(int slot) {
     Unholster(weapon);
 }
 
-void Actor::SwitchWeaponInternalLarge() { SwitchWeapon(0); }
+void Actor::SwitchWeaponInternalLarge() {
+    SwitchWeapon(0);
+}
 
-Vector3 Actor::WeaponMuzzlePosition() const { return activeWeapon ? activeWeapon->MuzzlePosition() : CenterPosition(); }
+Vector3 Actor::WeaponMuzzlePosition() const {
+    return activeWeapon ? activeWeapon->MuzzlePosition() : CenterPosition();
+}
 
 void Actor::UpdateWeapon() {
     Weapon& weapon = *activeWeapon;
@@ -185,7 +193,8 @@ int Actor::RemoveSpareAmmo(int howmuch, int slot) {
 
 void Actor::AmmoChanged() {
     const Weapon* weapon = activeWeapon;
-    if (weapon && weapon->AllowsResupply() && IsLowOnSpares(*weapon, RemainingSpareAmmoFor(weapon))) needsResupply = true;
+    if (weapon && weapon->AllowsResupply() && IsLowOnSpares(*weapon, RemainingSpareAmmoFor(weapon)))
+        needsResupply = true;
     if (!aiControlled) UpdateAmmoUi();
 }
 
@@ -195,7 +204,8 @@ void Actor::ResupplyAmmo() {
     for (int slot = 0; slot < WEAPON_SLOTS; ++slot) {
         const Weapon* weapon = weapons[slot];
         if (!weapon || !weapon->AllowsResupply()) continue;
-        const int refilled = std::min(weapon->configuration.spareAmmo, spareAmmo[slot] + weapon->configuration.resupplyNumber);
+        const int refilled =
+            std::min(weapon->configuration.spareAmmo, spareAmmo[slot] + weapon->configuration.resupplyNumber);
         changed |= std::exchange(spareAmmo[slot], refilled) != refilled;
         needsResupply |= IsLowOnSpares(*weapon, refilled);
     }
@@ -234,7 +244,8 @@ void Actor::SyncResupplyAmmo(int slot, int delta_ammo) {
 }
 
 void Actor::UpdateAmmoUi() {
-    if (activeWeapon && IngameUi::instance) IngameUi::instance->SetAmmoText(activeWeapon->ammo, activeWeapon->GetSpareAmmo());
+    if (activeWeapon && IngameUi::instance)
+        IngameUi::instance->SetAmmoText(activeWeapon->ammo, activeWeapon->GetSpareAmmo());
 }
 
 void Actor::UpdateHealthUi() {

@@ -6,7 +6,9 @@
 
 namespace anvil {
 
-void BloodParticle::OnEnable() { expires = Time::Now() + LIFETIME; }
+void BloodParticle::OnEnable() {
+    expires = Time::Now() + LIFETIME;
+}
 
 void BloodParticle::OnFrame() {
     if (Time::Now() > expires) return GlobalCache::bloodParticle.Recycle(&Object());
@@ -14,7 +16,9 @@ void BloodParticle::OnFrame() {
     Object().Move(velocity * Time::Delta());
 }
 
-void Lifetime::OnFirstFrame() { lifetimeAction.StartLifetime(lifetime); }
+void Lifetime::OnFirstFrame() {
+    lifetimeAction.StartLifetime(lifetime);
+}
 
 void Lifetime::OnFrame() {
     if (lifetimeAction.TrueDone()) Destroy(&Object());

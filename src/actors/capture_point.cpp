@@ -38,7 +38,8 @@ void CapturePoint::OnCreate() {
     SpawnPoint::OnCreate();
     if (contestedSpawnpointContainer) {
         for (const SceneObject* marker : contestedSpawnpointContainer->Children())
-            contestedSpawnpointFlatDirection.push_back((marker->Position() - Object().Position()).WithY(0).Normalized());
+            contestedSpawnpointFlatDirection.push_back(
+                (marker->Position() - Object().Position()).WithY(0).Normalized());
         contestedSpawnpointIsSafe.assign(contestedSpawnpointFlatDirection.size(), true);
         HideMarkers(*contestedSpawnpointContainer);
     }
@@ -62,7 +63,8 @@ void CapturePoint::OnFirstFrame() {
 void CapturePoint::OnFrame() {
     const float raised = BattleServer::IsNetwork() ? capturing / CAPTURE_COMPLETE : control;
     const Vector3 position = flagParent->LocalPosition();
-    flagParent->SetLocalPosition(Lerp(position, position.WithY(FLAG_BOTTOM + raised * FLAG_TRAVEL), Time::Delta() * FLAG_SPEED));
+    flagParent->SetLocalPosition(
+        Lerp(position, position.WithY(FLAG_BOTTOM + raised * FLAG_TRAVEL), Time::Delta() * FLAG_SPEED));
 }
 
 void CapturePoint::SetOwner(int team) {
@@ -126,7 +128,8 @@ Vector3 CapturePoint::GetSpawnPosition() {
     const auto& markers = contestedSpawnpointContainer->Children();
     const int start = Random().RangeInt(0, count);
     for (int i = 0; i < count; ++i)
-        if (const int index = (start + i) % count; contestedSpawnpointIsSafe[index]) return markers.at(index)->Position();
+        if (const int index = (start + i) % count; contestedSpawnpointIsSafe[index])
+            return markers.at(index)->Position();
     return markers.at(start)->Position();
 }
 

@@ -8,14 +8,18 @@ namespace anvil {
 void ConfigurableJointExtensions::SetTargetRotationLocal(ConfigurableJoint& joint, Quaternion targetLocalRotation,
                                                          Quaternion startLocalRotation) {
     if (joint.configuredInWorldSpace)
-        Log::Error("SetTargetRotationLocal should not be used with joints that are configured in world space. For world space joints, use SetTargetRotation.");
+        Log::Error(
+            "SetTargetRotationLocal should not be used with joints that are configured in world space. For world space "
+            "joints, use SetTargetRotation.");
     SetTargetRotationInternal(joint, targetLocalRotation, startLocalRotation, Space::Self);
 }
 
 void ConfigurableJointExtensions::SetTargetRotation(ConfigurableJoint& joint, Quaternion targetWorldRotation,
                                                     Quaternion startWorldRotation) {
     if (!joint.configuredInWorldSpace)
-        Log::Error("SetTargetRotation must be used with joints that are configured in world space. For local space joints, use SetTargetRotationLocal.");
+        Log::Error(
+            "SetTargetRotation must be used with joints that are configured in world space. For local space joints, "
+            "use SetTargetRotationLocal.");
     SetTargetRotationInternal(joint, targetWorldRotation, startWorldRotation, Space::World);
 }
 

@@ -25,9 +25,13 @@ void Eyes::AutoUpdateEye() {
     StartRoutine(Blink());
 }
 
-void Eyes::OpenEye() { material->mainTextureOffset = {0, 0}; }
+void Eyes::OpenEye() {
+    material->mainTextureOffset = {0, 0};
+}
 
-void Eyes::CloseEye() { material->mainTextureOffset = {0.5f, 0}; }
+void Eyes::CloseEye() {
+    material->mainTextureOffset = {0.5f, 0};
+}
 
 void Eyes::ForceOpenEye() {
     StopAllRoutines();
@@ -63,14 +67,18 @@ void Mouth::RandomPhoneme() {
     ShowPicture(lastPhoneme);
 }
 
-void Mouth::Idle() { ShowPicture(PHONEME_PICTURES - 1); }
+void Mouth::Idle() {
+    ShowPicture(PHONEME_PICTURES - 1);
+}
 
 void Mouth::ForceIdle() {
     StopAllRoutines();
     Idle();
 }
 
-void Mouth::ShowPicture(int picture) { material->mainTextureOffset = {0, static_cast<float>(picture) / PHONEME_PICTURES}; }
+void Mouth::ShowPicture(int picture) {
+    material->mainTextureOffset = {0, static_cast<float>(picture) / PHONEME_PICTURES};
+}
 
 Routine Mouth::Talk() {
     while (true) {

@@ -33,7 +33,8 @@ Vector3 SpawnPoint::GetSpawnPosition() {
 }
 
 bool SpawnPoint::IsFrontLine() const {
-    return std::ranges::any_of(adjacentSpawnPoints, [&](const SpawnPoint* other) { return other && other->owner != owner; });
+    return std::ranges::any_of(adjacentSpawnPoints,
+                               [&](const SpawnPoint* other) { return other && other->owner != owner; });
 }
 
 }  // namespace anvil

@@ -18,7 +18,9 @@ constexpr Vector3 SCATTER{2, 0, 2};
 
 }  // namespace
 
-void ActorSpawner::OnFirstFrame() { StartRoutine(SpawnSquads()); }
+void ActorSpawner::OnFirstFrame() {
+    StartRoutine(SpawnSquads());
+}
 
 Routine ActorSpawner::SpawnSquads() {
     co_await WaitSeconds(FIRST_SQUAD_DELAY);

@@ -13,7 +13,9 @@ namespace {
 
 using ActorManagerTest = BattleTest;
 
-AiActorController& BotOf(const Actor& soldier) { return soldier.Object().Require<AiActorController>(); }
+AiActorController& BotOf(const Actor& soldier) {
+    return soldier.Object().Require<AiActorController>();
+}
 
 TEST_F(ActorManagerTest, BotsFirstComeWithTheThirdWaveAndFormSquadsOfTheirOwnSide) {
     StartBattle({.blueBots = 14, .redBots = 3, .navigation = true});
@@ -152,7 +154,9 @@ TEST_F(ActorManagerTest, SpawnersMakeSquadsOnATimerAndCopiesOnAKey) {
 
 TEST_F(ActorManagerTest, AManagerSpawnerReplacesTheRegistryBeforeTheBattleStarts) {
     const Ref<ActorManager> old = ActorManager::instance;
-    StartBattle({.build = [] { SceneObject::Create("Spawner").Add<ManagerSpawner>().template_ = Template::Load("_Managers"); }});
+    StartBattle({.build = [] {
+        SceneObject::Create("Spawner").Add<ManagerSpawner>().template_ = Template::Load("_Managers");
+    }});
     EXPECT_FALSE(old);
     EXPECT_EQ(ActorManager::instance->actors.size(), 1u + 16 + 16);
 }

@@ -11,7 +11,8 @@ namespace {
 
 class CapturePointTest : public BattleTest {
 protected:
-    void StartWithPoint(int owner, const std::function<void()>& furnish = [] {}) {
+    void StartWithPoint(
+        int owner, const std::function<void()>& furnish = [] {}) {
         StartBattle({.build = [&] {
             point = AddCapturePoint({}, owner);
             furnish();

@@ -17,8 +17,10 @@ using testing::ElementsAre;
 
 class DamageTest : public BattleTest {
 protected:
-    static bool Strike(Actor& victim, float damage, float balanceDamage = 0, Actor* firer = nullptr, Vector3 force = {}) {
-        return victim.Damage(damage, balanceDamage, false, victim.CenterPosition(), force.Normalized(), force, firer, 0);
+    static bool Strike(Actor& victim, float damage, float balanceDamage = 0, Actor* firer = nullptr,
+                       Vector3 force = {}) {
+        return victim.Damage(damage, balanceDamage, false, victim.CenterPosition(), force.Normalized(), force, firer,
+                             0);
     }
     /// Fires one round from a rifle that has had time to come on target.
     void Shoot(Actor& shooter, Vector3 target) {
@@ -35,7 +37,8 @@ protected:
     }
     static Vector3 HeadOf(const Actor& soldier) {
         const ActiveRaggy& body = *soldier.ragdoll;
-        return (body.IsRagdoll() ? body.HumanBoneTransform(HumanBone::Head) : body.HumanBoneTransformAnimated(HumanBone::Head))
+        return (body.IsRagdoll() ? body.HumanBoneTransform(HumanBone::Head)
+                                 : body.HumanBoneTransformAnimated(HumanBone::Head))
             ->TransformPoint({0, 0.15f, 0});
     }
 };
@@ -88,7 +91,8 @@ TEST_F(DamageTest, EveryBodyFallsFlatAndGoesToSleepHoweverHeDied) {
         soldier.Hurt(Random().Range(-2, 2));
     }
     RunSeconds(1);
-    for (Actor* soldier : soldiers) Strike(*soldier, 100, 0, nullptr, Random().OnUnitSphere().WithY(0) * Random().Range(0, 250));
+    for (Actor* soldier : soldiers)
+        Strike(*soldier, 100, 0, nullptr, Random().OnUnitSphere().WithY(0) * Random().Range(0, 250));
 
     RunSeconds(7);
     for (const Actor* soldier : soldiers) {

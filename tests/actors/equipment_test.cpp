@@ -127,7 +127,8 @@ TEST_F(EquipmentTest, TheServersRoundsFillTheMagazineFirst) {
     const struct {
         int slot, delta, missing, spare;
     } cases[] = {{0, 3, 1, 0},  {0, 10, 0, 6}, {0, std::numeric_limits<int>::max(), 0, rifle.configuration.spareAmmo},
-                 {0, -5, 4, 0}, {1, 10, 4, 0}, {-1, 10, 4, 0}, {5, 10, 4, 0}};
+                 {0, -5, 4, 0}, {1, 10, 4, 0}, {-1, 10, 4, 0},
+                 {5, 10, 4, 0}};
     for (const auto& test : cases) {
         rifle.ammo = rifle.configuration.ammo - 4;
         soldier.spareAmmo[0] = 0;

@@ -13,9 +13,15 @@ namespace {
 using testing::ElementsAre;
 using SoldierTest = BattleTest;
 
-float YawOf(const Actor& soldier) { return DeltaAngle(0, soldier.Object().EulerAngles().y); }
-Vector3 Heading(float yaw, float pitch = 0) { return Quaternion::Euler(pitch, yaw, 0) * Vector3::FORWARD; }
-Vector3 BoneOf(const Actor& soldier, HumanBone bone) { return soldier.animator->GetBoneTransform(bone)->Position(); }
+float YawOf(const Actor& soldier) {
+    return DeltaAngle(0, soldier.Object().EulerAngles().y);
+}
+Vector3 Heading(float yaw, float pitch = 0) {
+    return Quaternion::Euler(pitch, yaw, 0) * Vector3::FORWARD;
+}
+Vector3 BoneOf(const Actor& soldier, HumanBone bone) {
+    return soldier.animator->GetBoneTransform(bone)->Position();
+}
 
 TEST_F(SoldierTest, WaitsUnseenUntilAWaveFindsASpawnPointForHim) {
     StartBattle({.spawnTime = 2});

@@ -70,7 +70,8 @@ void BattleTest::StartBattle(const BattleOptions& options) {
         blueHome->canBeCaptured = redHome->canBeCaptured = false;
         if (!options.navigation) SceneObject::Create("Cover").Add<CoverManager>();
         if (options.build) options.build();
-        if (options.navigation) AddLevelNavigation("", Bounds::Around({}, {2 * FIELD_RADIUS, 40, 2 * FIELD_RADIUS}), -10);
+        if (options.navigation)
+            AddLevelNavigation("", Bounds::Around({}, {2 * FIELD_RADIUS, 40, 2 * FIELD_RADIUS}), -10);
     });
     Scenes::Load(FIELD_SCENE);
     RunFrames(2);
@@ -101,13 +102,17 @@ Actor& BattleTest::SpawnSoldier(int team, Vector3 position, const std::vector<st
     return soldier;
 }
 
-ScriptedController& BattleTest::ScriptOf(const Actor& soldier) { return soldier.Object().Require<ScriptedController>(); }
+ScriptedController& BattleTest::ScriptOf(const Actor& soldier) {
+    return soldier.Object().Require<ScriptedController>();
+}
 
 CapturePoint& BattleTest::AddCapturePoint(Vector3 position, int owner) {
     return anvil::AddCapturePoint(SceneObject::Create("Capture Point", position), owner);
 }
 
-SceneObject& BattleTest::AddBlock(Vector3 center, Vector3 size) { return AddBox("Block", center, size, palette::CONCRETE); }
+SceneObject& BattleTest::AddBlock(Vector3 center, Vector3 size) {
+    return AddBox("Block", center, size, palette::CONCRETE);
+}
 
 void BattleTest::Watch(Vector3 from, Vector3 target, float fieldOfView) {
     for (Camera* other : Scenes::FindAll<Camera>())

@@ -42,7 +42,8 @@ protected:
     void StartBattle() { StartBattle({}); }
 
     /// A registered, dead soldier with a `ScriptedController`, to carry the catalogue's entries of these names (an
-    /// empty one leaves its slot empty). He counts as a bot; with `asPlayer` as the local player, whose weapons keep their first-person parts.
+    /// empty one leaves its slot empty). He counts as a bot; with `asPlayer` as the local player, whose weapons
+    /// keep their first-person parts.
     Actor& AddSoldier(int team, const std::vector<std::string>& loadout = {}, bool asPlayer = false);
     /// The same, alive at the position. Each runs one frame.
     Actor& SpawnSoldier(int team, Vector3 position, const std::vector<std::string>& loadout = {},
@@ -54,11 +55,11 @@ protected:
     /// A visible, solid box of level geometry.
     static SceneObject& AddBlock(Vector3 center, Vector3 size);
 
-    /// Switches the game's cameras off for a main camera of the test's own. Bots that it does not see update at the thinned rate.
+    /// Switches the game's cameras off for a main camera of the test's own. Bots that it does not see update
+    /// at the thinned rate.
     void Watch(Vector3 from, Vector3 target, float fieldOfView = 60);
-    /// Draws the frame without the HUD into NAME.png in the folder that ANVIL_SHOTS names; nothing when that is not
-    /// set.
-    void Screenshot(const std::string& name);
+    /// Draws the frame without the HUD. It is kept as NAME.png when ANVIL_SHOTS names a folder.
+    static Bitmap Screenshot(const std::string& name);
 
     Ref<CapturePoint> blueHome;
     Ref<CapturePoint> redHome;

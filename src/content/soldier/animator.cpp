@@ -15,7 +15,8 @@ AnimatorLayer BaseLayer() {
     layer.FromAny("Stand", 0, {Triggered("reset")})
         .Transition("Stand", "Walk", FADE, {On("moving")})
         .Transition("Walk", "Stand", FADE, {Off("moving")});
-    for (const auto& [state, type] : {std::pair("Chair", Seat::SitAnimation::Chair), {"Quad", Seat::SitAnimation::Quad}})
+    for (const auto& [state, type] :
+         {std::pair("Chair", Seat::SitAnimation::Chair), {"Quad", Seat::SitAnimation::Quad}})
         layer.FromAny(state, 0, {On("seated"), Equals("seated type", static_cast<int>(type))})
             .Transition(state, "Stand", 0, {Off("seated")});
     return layer;

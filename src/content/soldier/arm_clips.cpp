@@ -41,7 +41,8 @@ AnimationBlend Aim(bool crouched) {
     AnimationBlend blend{AnimatorName("lean")};
     for (const float lean : {-1.0f, 0.0f, 1.0f})
         blend.points.push_back(
-            {{lean, 0}, Still(Part::Upper, Aiming(crouched ? 22 : 7).Swing(HumanBone::Spine, {0, 0, -lean * LEAN_ANGLE}))});
+            {{lean, 0},
+             Still(Part::Upper, Aiming(crouched ? 22 : 7).Swing(HumanBone::Spine, {0, 0, -lean * LEAN_ANGLE}))});
     return blend;
 }
 
@@ -63,7 +64,8 @@ AnimationBlend Flinch() {
                                 .Swing(HumanBone::Spine, {-12, side * 14, side * -7})
                                 .Swing(HumanBone::Chest, {-8, side * 12, 0})
                                 .Swing(HumanBone::Head, {-16, side * 10, 0});
-        blend.points.push_back({{side * 2, 0}, Sequence(Part::Upper, {{0, Aiming()}, {0.1f, struck}, {0.55f, Aiming()}})});
+        blend.points.push_back(
+            {{side * 2, 0}, Sequence(Part::Upper, {{0, Aiming()}, {0.1f, struck}, {0.55f, Aiming()}})});
     }
     return blend;
 }
@@ -74,7 +76,8 @@ AnimationClip Hail() {
 }
 
 AnimationClip Regroup() {
-    constexpr Vector3 FRONT{-0.08f, 0.48f, 0.18f}, OUT{-0.24f, 0.46f, 0}, BACK{-0.08f, 0.48f, -0.14f}, IN{0.03f, 0.52f, 0.02f};
+    constexpr Vector3 FRONT{-0.08f, 0.48f, 0.18f}, OUT{-0.24f, 0.46f, 0}, BACK{-0.08f, 0.48f, -0.14f},
+        IN{0.03f, 0.52f, 0.02f};
     return Gesture(0.12f, {FRONT, OUT, BACK, IN, FRONT, OUT, BACK, IN, FRONT}, {0, -40, 0});
 }
 

@@ -11,7 +11,11 @@ Pose Lying(bool onBack) {
     Pose pose;
     pose.Hips({0, LYING_HEIGHT, 0}, {onBack ? -90.0f : 90.0f, 0, 0});
     if (onBack) return pose.Arm(LEFT, 0, 35, 20).Arm(RIGHT, 0, 25, 35).Leg(LEFT, 8, 10, 16).Leg(RIGHT, 20, 8, 42);
-    return pose.Bend(HumanBone::Head, {-20, 35, 0}).Arm(LEFT, 5, 50, 15).Arm(RIGHT, 5, 35, 15).Leg(LEFT, 0, 12, 8).Leg(RIGHT, 0, 8, 22);
+    return pose.Bend(HumanBone::Head, {-20, 35, 0})
+        .Arm(LEFT, 5, 50, 15)
+        .Arm(RIGHT, 5, 35, 15)
+        .Leg(LEFT, 0, 12, 8)
+        .Leg(RIGHT, 0, 8, 22);
 }
 
 /// On one knee, pushing off the other.
@@ -57,19 +61,25 @@ AnimationClip Flail() {
     });
 }
 
-AnimationClip Lie(bool onBack) { return Still(Part::Whole, Lying(onBack)); }
+AnimationClip Lie(bool onBack) {
+    return Still(Part::Whole, Lying(onBack));
+}
 
 AnimationClip GetUp(bool onBack) {
     Pose propped;
     if (onBack)
-        propped.Hips({0, 0.16f, -0.1f}, {-25, 0, 0}).Bend(HumanBone::Spine, {20, 0, 0}).Face(HumanBone::Head, {10, 0, 0});
+        propped.Hips({0, 0.16f, -0.1f}, {-25, 0, 0})
+            .Bend(HumanBone::Spine, {20, 0, 0})
+            .Face(HumanBone::Head, {10, 0, 0});
     else
         propped.Hips({0, 0.5f, -0.1f}, {78, 0, 0}).Face(HumanBone::Head, {45, 0, 0});
     for (const float side : {LEFT, RIGHT}) {
         if (onBack)
-            propped.Foot(side, {side * 0.15f, 0.09f, 0.42f}, {}, Vector3::UP).Hand(side, {side * 0.3f, 0.08f, -0.3f}, Vector3::BACK);
+            propped.Foot(side, {side * 0.15f, 0.09f, 0.42f}, {}, Vector3::UP)
+                .Hand(side, {side * 0.3f, 0.08f, -0.3f}, Vector3::BACK);
         else
-            propped.Foot(side, {side * 0.12f, 0.16f, -0.5f}, {85, 0, 0}, {0, -1, 1}).Hand(side, {side * 0.26f, 0.08f, 0.4f}, Vector3::BACK);
+            propped.Foot(side, {side * 0.12f, 0.16f, -0.5f}, {85, 0, 0}, {0, -1, 1})
+                .Hand(side, {side * 0.26f, 0.08f, 0.4f}, Vector3::BACK);
     }
     const Pose standing = Pose().Arm(LEFT, 25, 8, 70).Arm(RIGHT, 10, 8, 80);
     return Sequence(Part::Whole, {{0.15f, Lying(onBack)}, {0.7f, propped}, {1.25f, Rising()}, {1.9f, standing}});

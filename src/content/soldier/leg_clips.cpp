@@ -56,8 +56,9 @@ AnimationBlend::Point Stride(const Gait& gait, float heading = 0) {
     const AnimationClip clip = Cycle(Part::Lower, gait.period, [&](float phase) {
         const float fromMidStance = phase - gait.stance / 2;
         Pose pose;
-        pose.Hips({-0.012f * Wave(fromMidStance + 0.25f), gait.hipsHeight + gait.bob * Wave(2 * fromMidStance + 0.25f), 0},
-                  {0, -2 * Wave(fromMidStance) * direction.z, 0});
+        pose.Hips(
+            {-0.012f * Wave(fromMidStance + 0.25f), gait.hipsHeight + gait.bob * Wave(2 * fromMidStance + 0.25f), 0},
+            {0, -2 * Wave(fromMidStance) * direction.z, 0});
         Step(pose, gait, direction, LEFT, phase);
         Step(pose, gait, direction, RIGHT, Repeat(phase + 0.5f, 1));
         return pose;
@@ -100,6 +101,8 @@ AnimationBlend Walk() {
     return blend;
 }
 
-AnimationBlend CrouchWalk() { return Strides(SHUFFLE, CREEP, SCURRY); }
+AnimationBlend CrouchWalk() {
+    return Strides(SHUFFLE, CREEP, SCURRY);
+}
 
 }  // namespace anvil::soldier

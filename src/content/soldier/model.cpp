@@ -14,35 +14,46 @@ constexpr Color POUCH = palette::CANVAS;
 constexpr Color BOOT = Color::Hex(0x4a3d33);
 constexpr Color GLOVE = palette::POLYMER;
 
-Paint Shirt() { return TeamPaint(0.78f); }
-Paint Trousers() { return Tinted(Color::Hex(0x8f9083), 0.6f); }
+Paint Shirt() {
+    return TeamPaint(0.78f);
+}
+Paint Trousers() {
+    return Tinted(Color::Hex(0x8f9083), 0.6f);
+}
 
 /// A level ring with cut corners, for lofting the trunk and the helmet.
 std::vector<Vector3> Ring(float y, float halfWidth, float back, float front, float cut) {
     const float x = halfWidth;
-    return {{x - cut, y, front}, {x, y, front - cut}, {x, y, back + cut},  {x - cut, y, back},
+    return {{x - cut, y, front}, {x, y, front - cut}, {x, y, back + cut},   {x - cut, y, back},
             {cut - x, y, back},  {-x, y, back + cut}, {-x, y, front - cut}, {cut - x, y, front}};
 }
 
 void AddHead(MeshBuilder& model) {
     model.Cylinder({0, 1.49f, -0.005f}, {0, 1.59f, 0}, 0.068f, palette::SKIN.Shaded(0.9f), 6);
-            model.Loft({Ring(1.558f, 0.06f, -0.04f, 0.1f, 0.025f), Ring(1.585f, 0.088f, -0.085f, 0.11f, 0.03f),
-                    Ring(1.74f, 0.096f, -0.1f, 0.11f, 0.022f)}, palette::SKIN);
-        model.Loft({Ring(1.708f, 0.126f, -0.14f, 0.142f, 0.055f), Ring(1.775f, 0.117f, -0.127f, 0.12f, 0.055f),
-                    Ring(1.82f, 0.085f, -0.095f, 0.082f, 0.042f), Ring(1.838f, 0.04f, -0.05f, 0.035f, 0.02f)}, TeamPaint(0.8f));
-    model.TaperedBox({0, 1.632f, 0.12f}, {0.03f, 0.026f}, {0.014f, 0.006f}, 0.04f, palette::SKIN.Shaded(0.94f), {0, -0.009f});
+    model.Loft({Ring(1.558f, 0.06f, -0.04f, 0.1f, 0.025f), Ring(1.585f, 0.088f, -0.085f, 0.11f, 0.03f),
+                Ring(1.74f, 0.096f, -0.1f, 0.11f, 0.022f)},
+               palette::SKIN);
+    model.Loft({Ring(1.708f, 0.126f, -0.14f, 0.142f, 0.055f), Ring(1.775f, 0.117f, -0.127f, 0.12f, 0.055f),
+                Ring(1.82f, 0.085f, -0.095f, 0.082f, 0.042f), Ring(1.838f, 0.04f, -0.05f, 0.035f, 0.02f)},
+               TeamPaint(0.8f));
+    model.TaperedBox({0, 1.632f, 0.12f}, {0.03f, 0.026f}, {0.014f, 0.006f}, 0.04f, palette::SKIN.Shaded(0.94f),
+                     {0, -0.009f});
     // The helmet's skirt over ears and neck, its goggles and its chin strap.
-    model.Loft({Ring(1.64f, 0.124f, -0.145f, -0.005f, 0.04f), Ring(1.71f, 0.125f, -0.139f, 0.05f, 0.05f)}, TeamPaint(0.7f));
+    model.Loft({Ring(1.64f, 0.124f, -0.145f, -0.005f, 0.04f), Ring(1.71f, 0.125f, -0.139f, 0.05f, 0.05f)},
+               TeamPaint(0.7f));
     model.At({0, 1.758f, 0.127f}, {-18, 0, 0}, [&] {
         model.Box({}, {0.15f, 0.046f, 0.026f}, palette::RUBBER);
         model.Box({0, 0, 0.012f}, {0.128f, 0.028f, 0.008f}, Glossy(palette::BRASS));
     });
-    model.MirrorX([&] { model.Beam({0.098f, 1.7f, 0.035f}, {0.072f, 1.562f, 0.06f}, {0.012f, 0.018f}, palette::LEATHER); });
+    model.MirrorX([&] {
+        model.Beam({0.098f, 1.7f, 0.035f}, {0.072f, 1.562f, 0.06f}, {0.012f, 0.018f}, palette::LEATHER);
+    });
 }
 
 void AddChest(MeshBuilder& model) {
-            model.Loft({Ring(1.22f, 0.16f, -0.1f, 0.105f, 0.04f), Ring(1.45f, 0.2f, -0.105f, 0.11f, 0.04f),
-                    Ring(1.525f, 0.11f, -0.08f, 0.07f, 0.04f)}, Shirt());
+    model.Loft({Ring(1.22f, 0.16f, -0.1f, 0.105f, 0.04f), Ring(1.45f, 0.2f, -0.105f, 0.11f, 0.04f),
+                Ring(1.525f, 0.11f, -0.08f, 0.07f, 0.04f)},
+               Shirt());
     model.BevelBox({0, 1.325f, 0.005f}, {0.29f, 0.27f, 0.28f}, 0.03f, VEST);
     model.MirrorX([&] { model.Box({0.105f, 1.485f, 0}, {0.06f, 0.075f, 0.22f}, VEST); });
     for (const float x : {-0.085f, 0.0f, 0.085f}) model.Box({x, 1.265f, 0.16f}, {0.072f, 0.125f, 0.05f}, POUCH);
@@ -60,8 +71,10 @@ void AddWaist(MeshBuilder& model) {
     });
     model.OnBone(IndexOf(HumanBone::Hips), [&] {
         model.Loft({Ring(0.85f, 0.15f, -0.09f, 0.08f, 0.04f), Ring(0.94f, 0.185f, -0.12f, 0.108f, 0.05f),
-                    Ring(1.04f, 0.162f, -0.108f, 0.105f, 0.045f)}, Trousers());
-        model.Loft({Ring(1.005f, 0.178f, -0.122f, 0.116f, 0.05f), Ring(1.055f, 0.172f, -0.118f, 0.115f, 0.05f)}, palette::LEATHER);
+                    Ring(1.04f, 0.162f, -0.108f, 0.105f, 0.045f)},
+                   Trousers());
+        model.Loft({Ring(1.005f, 0.178f, -0.122f, 0.116f, 0.05f), Ring(1.055f, 0.172f, -0.118f, 0.115f, 0.05f)},
+                   palette::LEATHER);
         model.Box({0, 1.03f, 0.118f}, {0.05f, 0.04f, 0.012f}, palette::STEEL);
         model.Box({-0.175f, 0.98f, -0.06f}, {0.07f, 0.13f, 0.09f}, palette::OLIVE_DARK);
     });
@@ -94,7 +107,8 @@ void AddLeg(MeshBuilder& model, float side) {
         model.Cylinder({x, 0.24f, 0}, {x, 0.07f, 0}, 0.066f, BOOT, 6);
     });
     model.OnBone(IndexOf(Below(Below(upper))), [&] {
-        model.PrismX({{-0.075f, 0}, {0.19f, 0}, {0.185f, 0.055f}, {0.06f, 0.115f}, {-0.07f, 0.115f}}, x - 0.055f, x + 0.055f, BOOT);
+        model.PrismX({{-0.075f, 0}, {0.19f, 0}, {0.185f, 0.055f}, {0.06f, 0.115f}, {-0.07f, 0.115f}}, x - 0.055f,
+                     x + 0.055f, BOOT);
     });
 }
 
@@ -110,7 +124,8 @@ MeshPtr BuildNear() {
     return model.Build();
 }
 
-/// A bar for each limb. The farthest soldiers are a little stouter, so that their colour still shows, and carry nothing.
+/// A bar for each limb. The farthest soldiers are a little stouter, so that their colour still shows, and carry
+/// nothing.
 MeshPtr BuildPlain(bool farthest) {
     MeshBuilder model;
     const auto box = [&](HumanBone bone, Vector3 center, Vector3 size, Paint paint) {

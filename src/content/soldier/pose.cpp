@@ -50,7 +50,9 @@ Pose& Pose::Arm(float side, float forward, float outward, float flex) {
 
 Pose& Pose::Leg(float side, float forward, float outward, float flex) {
     const HumanBone upper = LegOf(side);
-    return Bend(upper, {-forward, 0, side * outward}).Bend(Below(upper), {flex, 0, 0}).Bend(Below(Below(upper)), {15, 0, 0});
+    return Bend(upper, {-forward, 0, side * outward})
+        .Bend(Below(upper), {flex, 0, 0})
+        .Bend(Below(Below(upper)), {15, 0, 0});
 }
 
 Pose& Pose::Hand(float side, Vector3 wrist, Vector3 elbow) {
@@ -123,7 +125,9 @@ AnimationClip Sequence(Part part, const std::vector<TimedPose>& poses) {
     return clip;
 }
 
-AnimationClip Still(Part part, const Pose& pose) { return Sequence(part, {{1, pose}}); }
+AnimationClip Still(Part part, const Pose& pose) {
+    return Sequence(part, {{1, pose}});
+}
 
 AnimationClip Cycle(Part part, float duration, const std::function<Pose(float)>& poseAt) {
     std::vector<TimedPose> poses;

@@ -8,8 +8,8 @@
 
 namespace anvil::soldier {
 
-/// One posture of the soldier, authored by saying where things go: the trunk first, then hands and feet, whose elbows and
-/// knees follow by themselves. Places are in the body's space, angles are Euler angles.
+/// One posture of the soldier, authored by saying where things go: the trunk first, then hands and feet, whose elbows
+/// and knees follow by themselves. Places are in the body's space, angles are Euler angles.
 class Pose {
 public:
     Pose& Hips(Vector3 position, Vector3 angles = {});
@@ -58,6 +58,8 @@ AnimationClip Still(Part part, const Pose& pose);
 AnimationClip Cycle(Part part, float duration, const std::function<Pose(float phase)>& poseAt);
 
 /// A sine over the phase of a cycle.
-inline float Wave(float phase) { return std::sin(phase * 2 * PI); }
+inline float Wave(float phase) {
+    return std::sin(phase * 2 * PI);
+}
 
 }  // namespace anvil::soldier

@@ -33,20 +33,30 @@ inline constexpr std::array<Bone, HUMAN_BONE_COUNT> BONES = {{
     {HumanBone::RightLowerLeg, {0.1f, 0.09f, 0}},
 }};
 
-constexpr Vector3 RestOf(HumanBone bone) { return BONES[IndexOf(bone)].rest; }
-constexpr HumanBone ParentOf(HumanBone bone) { return BONES[IndexOf(bone)].parent; }
+constexpr Vector3 RestOf(HumanBone bone) {
+    return BONES[IndexOf(bone)].rest;
+}
+constexpr HumanBone ParentOf(HumanBone bone) {
+    return BONES[IndexOf(bone)].parent;
+}
 /// From the parent's joint; for the hips, from the origin.
 constexpr Vector3 OffsetOf(HumanBone bone) {
     return bone == HumanBone::Hips ? RestOf(bone) : RestOf(bone) - RestOf(ParentOf(bone));
 }
 /// The next bone along an arm or a leg.
-constexpr HumanBone Below(HumanBone bone) { return static_cast<HumanBone>(IndexOf(bone) + 1); }
+constexpr HumanBone Below(HumanBone bone) {
+    return static_cast<HumanBone>(IndexOf(bone) + 1);
+}
 
 /// A side is also the sign of its x.
 inline constexpr float LEFT = -1;
 inline constexpr float RIGHT = 1;
-constexpr HumanBone ArmOf(float side) { return side < 0 ? HumanBone::LeftUpperArm : HumanBone::RightUpperArm; }
-constexpr HumanBone LegOf(float side) { return side < 0 ? HumanBone::LeftUpperLeg : HumanBone::RightUpperLeg; }
+constexpr HumanBone ArmOf(float side) {
+    return side < 0 ? HumanBone::LeftUpperArm : HumanBone::RightUpperArm;
+}
+constexpr HumanBone LegOf(float side) {
+    return side < 0 ? HumanBone::LeftUpperLeg : HumanBone::RightUpperLeg;
+}
 
 /// The middle of the fist, in a hand's space.
 inline constexpr Vector3 FIST{0, -0.055f, 0};

@@ -89,7 +89,8 @@ Figure AddFigure(SceneObject& parent, std::string name, bool eyesOpen) {
     }
     figure.eyes = &AddFacePart(figure[HumanBone::Head], "Eyes", EYES_POSITION, EyesPart(eyesOpen));
     figure.mouth = &AddFacePart(figure[HumanBone::Head], "Mouth", MOUTH_POSITION, MouthPart());
-    figure.weaponMount = &figure[HumanBone::RightHand].AddChild("Weapon Mount", FIST, Quaternion::Euler(GRIP_ANGLES).Inverse());
+    figure.weaponMount =
+        &figure[HumanBone::RightHand].AddChild("Weapon Mount", FIST, Quaternion::Euler(GRIP_ANGLES).Inverse());
 
     figure.skin = &figure.root->Add<SkinnedMeshRenderer>();
     figure.skin->mesh = BodyMesh();

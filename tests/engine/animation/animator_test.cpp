@@ -11,7 +11,9 @@ using namespace when;
 
 constexpr Vector3 REST{0, 1, 0};
 
-AnimationClip Holding(float x, std::string_view node = "Arm") { return AnimationClip().Move(node, {{0, {x, 0, 0}}}); }
+AnimationClip Holding(float x, std::string_view node = "Arm") {
+    return AnimationClip().Move(node, {{0, {x, 0, 0}}});
+}
 
 class Listener : public Component {
 public:
@@ -42,7 +44,8 @@ protected:
 
 TEST_F(AnimatorTest, PlaysOffsetsFromTheRestPoseAndCarriesChildrenAlong) {
     Animate({AnimatorLayer().State(
-        "Swing", AnimationClip(1).Linear().Move("Arm", {{0, {}}, {1, {2, 0, 0}}}).Turn("Arm", {{0, {}}, {1, {0, 90, 0}}}))});
+        "Swing",
+        AnimationClip(1).Linear().Move("Arm", {{0, {}}, {1, {2, 0, 0}}}).Turn("Arm", {{0, {}}, {1, {0, 90, 0}}}))});
     const SceneObject& hand = arm->AddChild("Hand", Vector3::FORWARD);
 
     RunFrames(15);
@@ -74,7 +77,9 @@ TEST_F(AnimatorTest, TransitionsFadeAndOneTriggerMovesEveryLayerOnce) {
 
 TEST_F(AnimatorTest, BlendsByParametersAndLayersByWeightAndMask) {
     AnimatorLayer base;
-    base.State("Blend", AnimationBlend{AnimatorName("x"), {}, {{{-1, 0}, Holding(-4)}, {{0, 0}, Holding(0)}, {{2, 0}, Holding(2)}}});
+    base.State(
+        "Blend",
+        AnimationBlend{AnimatorName("x"), {}, {{{-1, 0}, Holding(-4)}, {{0, 0}, Holding(0)}, {{2, 0}, Holding(2)}}});
     AnimatorLayer masked{.weight = 0, .mask = {"Arm"}};
     masked.State("Over", Holding(10).Move("Leg", {{0, Vector3::ONE}}));
     AnimatorLayer added{.weight = 0, .additive = true};
