@@ -1,0 +1,85 @@
+#include "content/hud/screens.h"
+#include "content/ui/drawing.h"
+#include "engine/core.h"
+#include "ui/battle/actor_blip.h"
+#include "ui/battle/minimap_ui.h"
+
+namespace anvil::ui {
+namespace {
+
+/// A disc with a flag, or a tick, cut out of it.
+Sprite DrawSpawnPoint(bool chosen) {
+    Drawing sheet({24, 24}, 4);
+    sheet.Disc({12, 12}, 11.5f).Eraser();
+    if (chosen) return sheet.Line({{6.5f, 12}, {10.5f, 8}, {17.5f, 16}}, 3).ToTexture();
+    return sheet.Line({{8.5f, 6}, {8.5f, 18}}, 1.8f).Polygon({{8.5f, 18.5f}, {18.5f, 15}, {8.5f, 11.5f}}).ToTexture();
+}
+
+TexturePtr DrawSoldierBlip() {
+    const Drawing::Points dart = {{8, 13.5f}, {3.5f, 3}, {8, 5}, {12.5f, 3}};
+    return Drawing({16, 16}, 4).Ink(Color::BLACK.WithAlpha(0.8f)).Polygon(dart, 1.6f).Ink(Color::WHITE).Polygon(dart, 0.5f).ToTexture();
+}
+
+/// A quarter circle of light that opens upwards from the middle of its sheet.
+TexturePtr DrawSightCone() {
+    const auto opacity = [](Vector2 point) {
+        const Vector2 ray = (point - CENTER) * 2;
+        return Clamp01((ray.y - std::abs(ray.x)) * 20) * Clamp01(1 - ray.Length());
+    };
+    return Drawing({1, 1}, 96).Shade(opacity).ToTexture();
+}
+
+Template SpawnPointTemplate(const MinimapUi& map) {
+    return {"Spawn Point", [normal = map.spawnPointSprite, chosen = map.spawnPointSelectedSprite](SceneObject& root) {
+                SetPlace(root, At(CENTER, {}, {40, 40}));
+                SceneObject& halo = AddDisc(root, "Halo", Fill(3), theme::ACCENT).Object();
+                // The team's colour tints the picture alone; this shows as its rim and its emblem.
+                AddDisc(root, "Backing", Fill(7.5f), Color::WHITE);
+                Image& picture = AddPicture(root, "Picture", Fill(9), normal);
+                root.Add<Button>().targetGraphic = picture;
+                ShowWhile(halo, [picture = Ref(&picture), chosen] { return picture->sprite == chosen; });
+            }};
+}
+
+/// Hidden until its first refresh has put it in its place.
+void BuildMarker(SceneObject& root, float side, const TexturePtr& texture) {
+    SetPlace(root, At(CENTER, {}, {side, side}));
+    auto& image = root.Add<RawImage>();
+    image.texture = texture;
+    image.SetEnabled(false);
+}
+
+Template BlipTemplate() {
+    const Template cone("Sight Cone", [light = DrawSightCone()](SceneObject& root) { BuildMarker(root, 110, light); });
+    return {"Blip", [cone, dart = DrawSoldierBlip()](SceneObject& root) {
+                BuildMarker(root, 14, dart);
+                root.Add<ActorBlip>().sightConeTemplate = cone;
+            }};
+}
+
+}  // namespace
+
+void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPlace) {
+    auto& map = root.AddChild("Minimap Logic").Add<MinimapUi>();
+    map.ingameParent = hudPlace;
+    map.loadoutParent = deployPlace;
+    map.spawnPointSprite = DrawSpawnPoint(false);
+    map.spawnPointSelectedSprite = DrawSpawnPoint(true);
+    map.spawnPointTemplate = SpawnPointTemplate(map);
+    map.blipTemplate = BlipTemplate();
+
+    // The picture is its own frame, which the modes place by its bottom left corner.
+    map.minimap = AddRawImage(hudPlace, "Minimap", At(BOTTOM_LEFT, {}, {200, 200}), nullptr);
+    SceneObject& picture = map.minimap->Object();
+    map.targg = map.minimap->Layout();
+    picture.Add<RectMask>();
+    auto& button = picture.Add<Button>();
+    button.colors = {Color::WHITE, Color::WHITE, Color::WHITE, Color::WHITE};
+    OnClick(button, map, &MinimapUi::OnClickMiniMapUI);
+
+    Image& border = AddPlate(picture, "Border", Fill(), Color::CLEAR);
+    border.shape.borderWidth = 2;
+    border.shape.borderColor = Color::WHITE.WithAlpha(0.6f);
+}
+
+}  // namespace anvil::ui
