@@ -1,8 +1,10 @@
 #include "content/content.h"
 
 #include "content/bots/bot.h"
+#include "content/hud/hud.h"
 #include "content/maps/maps.h"
 #include "content/menu/menu.h"
+#include "content/player/player.h"
 
 namespace anvil {
 
@@ -10,6 +12,8 @@ void RegisterContent() {
     RegisterMenu();
     RegisterMaps();
     RegisterBots();
+    RegisterPlayer();
+    RegisterHud();
 }
 
 }  // namespace anvil

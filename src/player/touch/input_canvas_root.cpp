@@ -5,6 +5,7 @@
 
 #include "ads/ad_mgr.h"
 #include "ads/ad_mgr_helper.h"
+#include "ads/ad_slots.h"
 #include "ads/reporter.h"
 #include "engine/core.h"
 #include "engine/widgets/text.h"
@@ -184,7 +185,7 @@ void InputCancasRoot::OnEnableAutoShotChanged() {
 }
 
 void InputCancasRoot::OnAdComplete(EADSDKType type, const std::string& /*text*/) {
-    Log::Info("AD: OnComplete InputCanvas{} start play ad", ToString(type));
+    Log::Info("AD: OnComplete InputCanvas{} start play ad", NameOf(type));
     if (type != EADSDKType::GDTInter && type != EADSDKType::CSJFullscreen) return;
     Reporter::Event("ev_ADFullScreenComplete");
     if (!lastOpShowAD) return;

@@ -4,6 +4,7 @@
 
 #include "ads/ad_mgr.h"
 #include "ads/ad_mgr_helper.h"
+#include "ads/ad_slots.h"
 #include "ads/reporter.h"
 #include "engine/core.h"
 #include "engine/widgets/canvas.h"
@@ -117,7 +118,7 @@ void LoadoutUi::ReturnToBattle() const {
 }
 
 void LoadoutUi::OnAdComplete(EADSDKType type, const std::string& /*message*/) {
-    Log::Info("AD: OnComplete {} start play ad", ToString(type));
+    Log::Info("AD: OnComplete {} start play ad", NameOf(type));
     if (type == EADSDKType::CSJReward || type == EADSDKType::GDTReward) {
         Reporter::Event("ev_ADRewardComplete");
         if (const Ref<SceneObject> button = std::exchange(last_ad_ui_object, nullptr)) {
