@@ -42,7 +42,6 @@ void Game::RunInWindow() {
     bool focused = true;
     while (!Window::CloseRequested() && !Engine::IsQuitRequested()) {
         RunFrame(pacer.WaitForNextFrame(1.0f / static_cast<float>(Window::TargetFrameRate())), true);
-        Window::Present();
         if (focused != Input::HasFocus()) Engine::AnnounceFocus(focused = !focused);
     }
 }

@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/navigation/seeker.h"
 #include "engine/physics/physics.h"
 
 #include "engine/platform/services.h"
+#include "engine/platform/window.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/hook_lists.h"
@@ -38,6 +40,7 @@ Engine::~Engine() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Scenes::Clear();
     Scheduler::Clear();
+    Input::Reset();
     Widgets::Reset();
     Graphics::ResetScene();
     Graphics::Stop();
@@ -52,6 +55,7 @@ void Engine::RunFrame(float realDelta, bool draw) {
     DebugLines::DropExpired();
 
     // 1. What has come in from outside.
+    Input::BeginFrame(Time::RealDelta());
     Widgets::DispatchPointers();
     PlatformServices::Deliver();
     Seeker::ServeRequests();
@@ -81,7 +85,10 @@ void Engine::RunFrame(float realDelta, bool draw) {
     Graphics::UpdateVisibility();
     if (DebugLines::shown) HookLists::Run(Hook::DrawDebug);
     HookLists::Run(Hook::Gui);
-    if (draw) Graphics::DrawFrame();
+    if (draw) {
+        Graphics::DrawFrame();
+        Window::Present();
+    }
     Scheduler::RunEndOfFrame();
 
     // 8. Changes that no running hook may see.

@@ -41,8 +41,8 @@ void AddHeading(SceneObject& parent, const Words& words) {
     AddLabel(parent, "Heading", TopRow(-30, 24), words, theme::Sized(theme::HEADING, 18), theme::ACCENT);
 }
 
-SceneObject& AddLoadoutButton(SceneObject& parent, LoadoutUi& screen, std::string name, std::string key, const Words& caption,
-                              const Place& place) {
+SceneObject& AddLoadoutButton(SceneObject& parent, LoadoutUi& screen, std::string name, std::string key,
+                              const Words& caption, const Place& place) {
     Button& button = AddBlankButton(parent, std::move(name), place);
     button.clicked.Subscribe(&screen, [&screen, key = std::move(key)] { screen.OpenArsenal(key); });
     SceneObject& face = button.Object();
@@ -67,8 +67,10 @@ void AddLoadout(SceneObject& sheet, LoadoutUi& screen) {
                                               At(BOTTOM_LEFT, {0, ROW + GAP}, half));
     screen.gear1Button = AddLoadoutButton(panel, screen, "Gear1 Button", "gear1", {"装备 1", "GEAR 1"},
                                           At(BOTTOM_RIGHT, {0, ROW + GAP}, half));
-    screen.gear2Button = AddLoadoutButton(panel, screen, "Gear2 Button", "gear2", {"装备 2", "GEAR 2"}, At(BOTTOM_LEFT, {}, half));
-    screen.gear3Button = AddLoadoutButton(panel, screen, "Gear3 Button", "gear3", {"装备 3", "GEAR 3"}, At(BOTTOM_RIGHT, {}, half));
+    screen.gear2Button =
+        AddLoadoutButton(panel, screen, "Gear2 Button", "gear2", {"装备 2", "GEAR 2"}, At(BOTTOM_LEFT, {}, half));
+    screen.gear3Button =
+        AddLoadoutButton(panel, screen, "Gear3 Button", "gear3", {"装备 3", "GEAR 3"}, At(BOTTOM_RIGHT, {}, half));
     screen.largeGear2Button =
         AddLoadoutButton(panel, screen, "Large Gear Button", "gear2", {"重型装备", "HEAVY GEAR"}, BottomRow(0, ROW));
 
@@ -76,7 +78,9 @@ void AddLoadout(SceneObject& sheet, LoadoutUi& screen) {
 }
 
 SceneObject& AddMapAndDeployButton(SceneObject& sheet, LoadoutUi& screen) {
-    SceneObject& panel = AddPlate(sheet, "Map", At(TOP_RIGHT, {-SIDE_MARGIN, -BODY_TOP}, {BODY_HEIGHT, BODY_HEIGHT}), theme::SUNKEN).Object();
+    SceneObject& panel =
+        AddPlate(sheet, "Map", At(TOP_RIGHT, {-SIDE_MARGIN, -BODY_TOP}, {BODY_HEIGHT, BODY_HEIGHT}), theme::SUNKEN)
+            .Object();
     screen.minimapContainer = panel;
     AddHeading(panel, {"选择蓝色据点出生", "PICK A BLUE SPAWN POINT"});
 
@@ -116,18 +120,21 @@ Template WeaponRowTemplate(float pictureWidth) {
                     const LoadoutUi::EntryPtr& chosen = LoadoutUi::instance->selectedWeaponEntry;
                     return chosen && chosen->name == row->name;
                 });
-                SceneObject& badge = AddPlate(row, "Ad Badge", At(TOP_RIGHT, {-4, -4}, {84, 20}), theme::ACCENT, 4).Object();
+                SceneObject& badge =
+                    AddPlate(row, "Ad Badge", At(TOP_RIGHT, {-4, -4}, {84, 20}), theme::ACCENT, 4).Object();
                 AddIcon(badge, At(LEFT, {5, 0}, {16, 16}), Icon::Video, theme::ON_ACCENT);
                 auto& counter = row.Add<WeaponSelectedAD>();
-                counter.adtxt = AddText(badge, "Count", Fill(24, 0, 4, 0), "", {.size = 14, .bold = true}, theme::ON_ACCENT);
+                counter.adtxt =
+                    AddText(badge, "Count", Fill(24, 0, 4, 0), "", {.size = 14, .bold = true}, theme::ON_ACCENT);
                 counter._objs = {badge};
             }};
 }
 
 RectTransform& AddList(const ScrollView& view, LoadoutUi& screen, std::string name) {
     const RectTransform& model = *view.content;
-    SceneObject& list = AddBox(view.Object(), std::move(name),
-                               {model.AnchorMin(), model.AnchorMax(), model.Pivot(), model.AnchoredPosition(), model.SizeDelta()});
+    SceneObject& list =
+        AddBox(view.Object(), std::move(name),
+               {model.AnchorMin(), model.AnchorMax(), model.Pivot(), model.AnchoredPosition(), model.SizeDelta()});
 
     SceneObject& nothing = list.AddChild("Nothing Button");
     BuildRow(nothing, 36, [] { return !LoadoutUi::instance->selectedWeaponEntry; });
@@ -138,7 +145,8 @@ RectTransform& AddList(const ScrollView& view, LoadoutUi& screen, std::string na
 }
 
 void AddArsenal(SceneObject& sheet, LoadoutUi& screen) {
-    SceneObject& arsenal = AddBox(sheet, "Arsenal", TopRow(BODY_TOP, FOOTER_TOP + FOOTER_HEIGHT - BODY_TOP, SIDE_MARGIN));
+    SceneObject& arsenal =
+        AddBox(sheet, "Arsenal", TopRow(BODY_TOP, FOOTER_TOP + FOOTER_HEIGHT - BODY_TOP, SIDE_MARGIN));
     screen.inspectorContainer = arsenal;
     AddHeading(arsenal, {"军械库", "ARMOURY"});
 
@@ -163,7 +171,8 @@ void AddArsenal(SceneObject& sheet, LoadoutUi& screen) {
     });
     screen.neterror = AddLabel(showcase, "Network Error", TopRow(20, 28, 20),
                                {"暂时无法播放广告，请检查网络", "No ad to show: check your connection"},
-                               theme::Sized(theme::BUTTON, 20), theme::RED).Object();
+                               theme::Sized(theme::BUTTON, 20), theme::RED)
+                          .Object();
 
     SceneObject& footer = AddBox(side, "Buttons", BottomRow(0, FOOTER_HEIGHT));
     OnClick(AddButton(footer, "Back Button", Cell(0, 2, GAP), {"返回", "BACK"}, ButtonKind::Plain, Icon::Left), screen,
@@ -184,9 +193,12 @@ SceneObject& AddDeployScreen(SceneObject& root) {
     AddIconButton(background, "Pause Button", At(TOP_RIGHT, {-EDGE, -EDGE}, Vector2::ONE * theme::FINGER), Icon::Pause)
         .clicked.Subscribe(IngameMenuUi::Show);
 
-    SceneObject& sheet = AddBox(background, "Sheet", At(CENTER, {}, {Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT}));
-    AddLabel(sheet, "Title", At(TOP_LEFT, {SIDE_MARGIN, -EDGE}, {280, theme::FINGER}), {"战前部署", "DEPLOYMENT"}, theme::TITLE);
-    screen.txt_in = AddText(sheet, "Message", BottomRow(1, 20, SIDE_MARGIN), "", theme::Sized(theme::CAPTION, 14), theme::TEXT_DIM);
+    SceneObject& sheet =
+        AddBox(background, "Sheet", At(CENTER, {}, {Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT}));
+    AddLabel(sheet, "Title", At(TOP_LEFT, {SIDE_MARGIN, -EDGE}, {280, theme::FINGER}), {"战前部署", "DEPLOYMENT"},
+             theme::TITLE);
+    screen.txt_in =
+        AddText(sheet, "Message", BottomRow(1, 20, SIDE_MARGIN), "", theme::Sized(theme::CAPTION, 14), theme::TEXT_DIM);
     AddLoadout(sheet, screen);
     AddArsenal(sheet, screen);
     return AddMapAndDeployButton(sheet, screen);

@@ -62,7 +62,9 @@ SceneObject& AddCanvas(SceneObject& parent, std::string name, int order) {
     return parent.AddChild(std::move(name)).Add<Canvas>(order).Object();
 }
 
-void KeepRefreshed(SceneObject& owner, std::function<void()> refresh) { owner.Add<Refresher>(std::move(refresh)); }
+void KeepRefreshed(SceneObject& owner, std::function<void()> refresh) {
+    owner.Add<Refresher>(std::move(refresh));
+}
 
 void ShowWhile(SceneObject& object, std::function<bool()> condition) {
     object.SetActive(false);
@@ -70,7 +72,9 @@ void ShowWhile(SceneObject& object, std::function<bool()> condition) {
                   [shown = Ref(&object), condition = std::move(condition)] { shown->SetActive(condition()); });
 }
 
-const Actor* LocalSoldier() { return FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr; }
+const Actor* LocalSoldier() {
+    return FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr;
+}
 
 bool IsBattleInView() {
     const ScoreUi* board = ScoreUi::instance;

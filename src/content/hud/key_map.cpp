@@ -59,12 +59,12 @@ Text& AddKeyCap(SceneObject& parent, const Place& place, const std::string& key)
 
 void AddKeyLegend(SceneObject& parent, const Place& place, int columns) {
     const LegendRow rows[] = {
-        {{"WASD", "WASD"}, {"移动", "Move"}},          {{"Shift", "Shift"}, {"奔跑", "Run"}},
-        {{"空格", "Space"}, {"跳跃", "Jump"}},         {{"左键", "LMB"}, {"开火", "Fire"}},
-        {{"右键", "RMB"}, {"瞄准", "Aim"}},            {{"R", "R"}, {"换弹", "Reload"}},
-        {{"C", "C"}, {"蹲下", "Crouch"}},              {{"Q E", "Q E"}, {"探身", "Lean"}},
-        {{"1-5", "1-5"}, {"武器", "Weapons"}},         {{"F", "F"}, {"上下载具", "Vehicle"}},
-        {{"Tab", "Tab"}, {"装备", "Loadout"}},         {{"Alt", "Alt"}, {"显示光标", "Pointer"}},
+        {{"WASD", "WASD"}, {"移动", "Move"}},  {{"Shift", "Shift"}, {"奔跑", "Run"}},
+        {{"空格", "Space"}, {"跳跃", "Jump"}}, {{"左键", "LMB"}, {"开火", "Fire"}},
+        {{"右键", "RMB"}, {"瞄准", "Aim"}},    {{"R", "R"}, {"换弹", "Reload"}},
+        {{"C", "C"}, {"蹲下", "Crouch"}},      {{"Q E", "Q E"}, {"探身", "Lean"}},
+        {{"1-5", "1-5"}, {"武器", "Weapons"}}, {{"F", "F"}, {"上下载具", "Vehicle"}},
+        {{"Tab", "Tab"}, {"装备", "Loadout"}}, {{"Alt", "Alt"}, {"显示光标", "Pointer"}},
     };
     const int perColumn = static_cast<int>(std::size(rows)) / columns;
 

@@ -17,7 +17,12 @@ Sprite DrawSpawnPoint(bool chosen) {
 
 TexturePtr DrawSoldierBlip() {
     const Drawing::Points dart = {{8, 13.5f}, {3.5f, 3}, {8, 5}, {12.5f, 3}};
-    return Drawing({16, 16}, 4).Ink(Color::BLACK.WithAlpha(0.8f)).Polygon(dart, 1.6f).Ink(Color::WHITE).Polygon(dart, 0.5f).ToTexture();
+    return Drawing({16, 16}, 4)
+        .Ink(Color::BLACK.WithAlpha(0.8f))
+        .Polygon(dart, 1.6f)
+        .Ink(Color::WHITE)
+        .Polygon(dart, 0.5f)
+        .ToTexture();
 }
 
 /// A quarter circle of light that opens upwards from the middle of its sheet.

@@ -15,7 +15,8 @@ constexpr LayerMask MOVING_THINGS = MaskOf(8) | MaskOf(9) | MaskOf(10) | MaskOf(
 }  // namespace
 
 void AddMinimapCamera(Vector3 centre, float side) {
-    SceneObject& object = SceneObject::Create("Minimap Camera", centre + Vector3::UP * HEIGHT, Quaternion::Euler(90, 0, 0));
+    SceneObject& object =
+        SceneObject::Create("Minimap Camera", centre + Vector3::UP * HEIGHT, Quaternion::Euler(90, 0, 0));
     auto& camera = object.Add<Camera>();
     camera.orthographic = true;
     camera.orthographicSize = side / 2;

@@ -33,7 +33,8 @@ public:
 
 /// One side's kills and held points, mirrored for the right side by `outward` = 1.
 void AddSide(SceneObject& board, float outward, Color color, Ref<Text>& score, Ref<Text>& flags) {
-    Image& plate = AddPlate(board, "Side", Around(TOP, {outward * 45, -23}, {84, 34}), color.Shaded(0.75f).WithAlpha(0.9f));
+    Image& plate =
+        AddPlate(board, "Side", Around(TOP, {outward * 45, -23}, {84, 34}), color.Shaded(0.75f).WithAlpha(0.9f));
     plate.shape.slant = outward * 8;
     score = AddText(plate.Object(), "Score", Fill(8, 0, 8, 0), "", theme::Sized(theme::READOUT, 26));
     AddIcon(board, Around(TOP, {outward * 112, -23}, {22, 22}), Icon::Flag, Lerp(color, Color::WHITE, 0.25f));
@@ -58,11 +59,13 @@ void AddWinnerScreen(SceneObject& canvas, ScoreUi& board) {
 
     const TextStyle sentence{.size = 34, .align = TextAlign::Right, .bold = true};
     board.victoryText = AddText(band, "Winner", Around(TOP, {-120, -214}, {240, 48}), "", sentence);
-    AddText(band, "Predicate", Around(TOP, {122, -214}, {240, 48}), "胜利者", theme::Aligned(sentence, TextAlign::Left));
+    AddText(band, "Predicate", Around(TOP, {122, -214}, {240, 48}), "胜利者",
+            theme::Aligned(sentence, TextAlign::Left));
     verdict.translation = AddText(band, "Translation", TopRow(244, 32), "", {.size = 24}, theme::TEXT_DIM);
 
-    board.touchtoreturnTxt =
-        AddLabel(screen, "Return Hint", At(CENTER, {0, -196}, {700, 36}), {"点击任意位置返回", "Tap anywhere to return"}, theme::BUTTON).Object();
+    board.touchtoreturnTxt = AddLabel(screen, "Return Hint", At(CENTER, {0, -196}, {700, 36}),
+                                      {"点击任意位置返回", "Tap anywhere to return"}, theme::BUTTON)
+                                 .Object();
 }
 
 }  // namespace
@@ -73,7 +76,8 @@ void AddScoreBoard(SceneObject& root) {
     // Beneath the figures, which stay readable on it as the final score.
     AddWinnerScreen(canvas, board);
 
-    SceneObject& plate = AddPlate(canvas, "Board", At(TOP, {0, -EDGE}, {324, 58}), theme::GLASS, theme::CONTROL_BEVEL).Object();
+    SceneObject& plate =
+        AddPlate(canvas, "Board", At(TOP, {0, -EDGE}, {324, 58}), theme::GLASS, theme::CONTROL_BEVEL).Object();
     AddSide(plate, -1, theme::BLUE, board.blueScoreText, board.blueFlagsText);
     AddSide(plate, 1, theme::RED, board.redScoreText, board.redFlagsText);
 

@@ -28,14 +28,19 @@ constexpr float MINIMAP_SCALE = 0.72f;
 
 /// Clear in the middle and dense towards the corners.
 TexturePtr DrawVignette(Color color) {
-    const auto opacity = [](Vector2 point) { return SmoothStep(0, 1, InverseLerp(0.3f, 0.75f, Distance(point, CENTER))); };
+    const auto opacity = [](Vector2 point) {
+        return SmoothStep(0, 1, InverseLerp(0.3f, 0.75f, Distance(point, CENTER)));
+    };
     return Drawing({1, 1}, 96).Ink(color).Shade(opacity).ToTexture();
 }
 
 /// An arc with a tip at the top of its sheet, which turns about the middle of the screen.
 TexturePtr DrawDamageArrow() {
     const Vector2 centre(150, 150);
-    return Drawing({300, 300}, 1.5f).Arc(centre, 124, 8, 68, 112).Polygon({{134, 276}, {166, 276}, {150, 296}}).ToTexture();
+    return Drawing({300, 300}, 1.5f)
+        .Arc(centre, 124, 8, 68, 112)
+        .Polygon({{134, 276}, {166, 276}, {150, 296}})
+        .ToTexture();
 }
 
 /// Four strokes round a gap, dark-edged so that they show against the sky too.
@@ -80,7 +85,8 @@ void AddHitFeedback(SceneObject& canvas, IngameUi& hud) {
 
     hud.damageVignette = AddRawImage(canvas, "Vignette", Fill(), DrawVignette(Color::Hex(0xb00c08)));
     hud.vignetteIntensityCurve = {{0, 1}, {0.15f, 0.7f}, {0.6f, 0.45f}, {1, 0}};
-    hud.damageIndicator = AddRawImage(canvas, "Damage Arrow", At(CENTER, {}, {300, 300}), DrawDamageArrow(), Color::CLEAR);
+    hud.damageIndicator =
+        AddRawImage(canvas, "Damage Arrow", At(CENTER, {}, {300, 300}), DrawDamageArrow(), Color::CLEAR);
 
     hud.hitmarker = AddRawImage(canvas, "Hit Marker", At(CENTER, {}, {52, 52}), DrawCross(45, false));
     AddScreenSound(hud.hitmarker->Object()).clip = SoundClip(Sound::HitMarker);
@@ -124,8 +130,10 @@ void AddAmmunition(SceneObject& dock, IngameUi& hud) {
     SceneObject& readout = AddReadout(dock, "Ammunition", BOTTOM_RIGHT);
     hud.weapon = AddPicture(readout, "Weapon", LeftColumn(8, 80, 3), {});
     hud.weapon->SetEnabled(false);
-    hud.currentAmmo = AddText(readout, "Loaded", RightColumn(58, 54), "", theme::Aligned(theme::READOUT, TextAlign::Right));
-    hud.spareAmmo = AddText(readout, "Spare", At(RIGHT, {-6, -3}, {50, 28}), "", {.size = 19, .align = TextAlign::Left, .shadow = true});
+    hud.currentAmmo =
+        AddText(readout, "Loaded", RightColumn(58, 54), "", theme::Aligned(theme::READOUT, TextAlign::Right));
+    hud.spareAmmo = AddText(readout, "Spare", At(RIGHT, {-6, -3}, {50, 28}), "",
+                            {.size = 19, .align = TextAlign::Left, .shadow = true});
     hud.resupplyAmmoIndicator = AddResupplySign(readout, Icon::Ammo);
     hud.resupplySounds = AddSoundBank(dock, "Resupply Sounds", Sound::Land, 1.8f);
 }
@@ -149,9 +157,9 @@ void AddWeaponBag(SceneObject& dock) {
     };
     // In the bag's order. Large gear takes the room of the two pieces of gear that it replaces.
     constexpr Pocket POCKETS[] = {
-        {"Bag Primary", Type::Slot1, 0, 112},  {"Bag Large Gear", Type::Slot4, 278, 134},
+        {"Bag Primary", Type::Slot1, 0, 112},    {"Bag Large Gear", Type::Slot4, 278, 134},
         {"Bag Secondary", Type::Slot2, 118, 84}, {"Bag Gear 1", Type::Slot3, 208, 64},
-        {"Bag Gear 2", Type::Slot4, 278, 64},  {"Bag Gear 3", Type::Slot5, 348, 64},
+        {"Bag Gear 2", Type::Slot4, 278, 64},    {"Bag Gear 3", Type::Slot5, 348, 64},
     };
 
     SceneObject& bag = AddBox(dock, "Weapon Bag", BottomRow(EDGE, BAG_HEIGHT));
@@ -171,8 +179,10 @@ void AddWeaponBag(SceneObject& dock) {
         item.selected = mark.Object();
         item.icon = AddPicture(face, "Picture", Fill(5), {}).Object();
 
-        Text& number = AddText(face, "Number", At(TOP_LEFT, {5, -3}, {12, 16}), "", {.size = 13, .bold = true, .shadow = true});
-        KeepRefreshed(face, [number = Ref(&number), item = Ref(&item)] { number->text = std::to_string(item->slotNumer + 1); });
+        Text& number =
+            AddText(face, "Number", At(TOP_LEFT, {5, -3}, {12, 16}), "", {.size = 13, .bold = true, .shadow = true});
+        KeepRefreshed(
+            face, [number = Ref(&number), item = Ref(&item)] { number->text = std::to_string(item->slotNumer + 1); });
     }
 }
 

@@ -23,8 +23,12 @@ constexpr float MAX_SENSITIVITY = 150;
 constexpr float DEFAULT_SENSITIVITY = 50;
 
 /// Round controls stand by their centres, measured from the screen's corner under that thumb.
-constexpr Place UnderLeftThumb(float x, float y, float side) { return Around(BOTTOM_LEFT, {x, y}, {side, side}); }
-constexpr Place UnderRightThumb(float x, float y, float side) { return Around(BOTTOM_RIGHT, {-x, y}, {side, side}); }
+constexpr Place UnderLeftThumb(float x, float y, float side) {
+    return Around(BOTTOM_LEFT, {x, y}, {side, side});
+}
+constexpr Place UnderRightThumb(float x, float y, float side) {
+    return Around(BOTTOM_RIGHT, {-x, y}, {side, side});
+}
 
 /// The amber light of a round control that is on or pressed; it lies beneath the icon.
 SceneObject& AddLight(SceneObject& face) {
@@ -55,9 +59,11 @@ void AddStick(SceneObject& controls) {
     stick.criticalValue = 0.2f;
 
     stick.mImgBg = AddTouchFace(area, "Background", Around(CENTER, {}, {156, 156}), Icon::None);
-    const std::pair<Vector2, Icon> arrows[] = {{TOP, Icon::Up}, {BOTTOM, Icon::Down}, {LEFT, Icon::Left}, {RIGHT, Icon::Right}};
+    const std::pair<Vector2, Icon> arrows[] = {
+        {TOP, Icon::Up}, {BOTTOM, Icon::Down}, {LEFT, Icon::Left}, {RIGHT, Icon::Right}};
     for (const auto& [side, arrow] : arrows) {
-        AddIcon(stick.mImgBg->Object(), Around(side, (CENTER - side) * 40, {20, 20}), arrow, theme::TEXT.WithAlpha(0.6f));
+        AddIcon(stick.mImgBg->Object(), Around(side, (CENTER - side) * 40, {20, 20}), arrow,
+                theme::TEXT.WithAlpha(0.6f));
     }
     stick.mImgCenter = AddDisc(area, "Knob", Around(CENTER, {}, {64, 64}), theme::TEXT.WithAlpha(0.55f));
     stick.mImgCenter->shape.borderWidth = 2;
@@ -69,8 +75,10 @@ void AddMovementButtons(SceneObject& controls) {
     run.img_no_active = AddDisc(run.Object(), "Shade", Fill(2), theme::GLASS.WithAlpha(0.1f)).Object();
     run.img_no_active->SetSiblingIndex(0);
 
-    LightWhilePressed(AddRoundControl<InputJump>(controls, "Jump Button", UnderRightThumb(62, 168, 74), Icon::Jump, "Space"));
-    auto& crouch = AddRoundControl<InputSquat>(controls, "Crouch Button", UnderRightThumb(144, 52, 66), Icon::Crouch, "C");
+    LightWhilePressed(
+        AddRoundControl<InputJump>(controls, "Jump Button", UnderRightThumb(62, 168, 74), Icon::Jump, "Space"));
+    auto& crouch =
+        AddRoundControl<InputSquat>(controls, "Crouch Button", UnderRightThumb(144, 52, 66), Icon::Crouch, "C");
     crouch.active = AddLight(crouch.Object());
     auto& prone = AddRoundControl<InputCreep>(controls, "Prone Button", UnderRightThumb(58, 66, 66), Icon::Prone);
     prone.active = AddLight(prone.Object());
@@ -79,9 +87,11 @@ void AddMovementButtons(SceneObject& controls) {
 void AddWeaponButtons(SceneObject& controls, InputAimerAixs& lookArea) {
     auto& fire = AddRoundControl<InputFire>(controls, "Fire Button", UnderRightThumb(186, 166, 116), Icon::Fire);
     LightWhilePressed(fire).m_pInputAimerAixs = lookArea;
-    LightWhilePressed(AddRoundControl<InputFire>(controls, "Left Fire Button", UnderLeftThumb(56, 258, 72), Icon::Fire));
+    LightWhilePressed(
+        AddRoundControl<InputFire>(controls, "Left Fire Button", UnderLeftThumb(56, 258, 72), Icon::Fire));
     LightWhilePressed(AddRoundControl<InputFireStare>(controls, "Aim Button", UnderRightThumb(84, 278, 84), Icon::Aim));
-    LightWhilePressed(AddRoundControl<InputReload>(controls, "Reload Button", UnderRightThumb(230, 52, 66), Icon::Reload, "R"));
+    LightWhilePressed(
+        AddRoundControl<InputReload>(controls, "Reload Button", UnderRightThumb(230, 52, 66), Icon::Reload, "R"));
 
     auto& swap = AddRoundControl<Button>(controls, "Swap Button", UnderRightThumb(312, 47, 58), Icon::Swap);
     swap.Object().Add<InputSwitchWeapon>();
@@ -117,7 +127,8 @@ void AddVehicleButtons(SceneObject& controls, InputCancasRoot& canvas) {
 void AddCornerButtons(SceneObject& controls, InputCancasRoot& canvas) {
     const auto addButton = [&](std::string name, int column, Icon icon, void (InputCancasRoot::*handler)()) {
         const Place place = At(TOP_RIGHT, {-EDGE - (theme::FINGER + 8) * column, -EDGE}, Vector2::ONE * theme::FINGER);
-        return &OnClick(AddIconButton(controls, std::move(name), place, icon, ButtonKind::Glass), canvas, handler).Object();
+        return &OnClick(AddIconButton(controls, std::move(name), place, icon, ButtonKind::Glass), canvas, handler)
+                    .Object();
     };
     addButton("Settings Button", 0, Icon::Pause, &InputCancasRoot::OpenSettings);
     canvas.open_slider = addButton("Open Sensitivity", 1, Icon::Sliders, &InputCancasRoot::OpenSliderModifierShower);
@@ -139,7 +150,8 @@ void AddSensitivityPanel(SceneObject& controls, InputCancasRoot& canvas) {
     slider.handle->SetSizeDelta({22, 22});
     AddPlate(panel, "Glass", Fill(), theme::GLASS, theme::CONTROL_BEVEL).Object().SetSiblingIndex(0);
     // The look area writes into the first text.
-    AddText(panel, "Value", At(TOP_RIGHT, {-12, -4}, {40, 22}), "", {.size = 16, .align = TextAlign::Right, .bold = true});
+    AddText(panel, "Value", At(TOP_RIGHT, {-12, -4}, {40, 22}), "",
+            {.size = 16, .align = TextAlign::Right, .bold = true});
     AddLabel(panel, "Title", At(TOP_LEFT, {12, -4}, {130, 22}), {"视角灵敏度", "Look speed"}, theme::CAPTION);
 }
 
@@ -155,7 +167,8 @@ void AddFireStick(SceneObject& controls) {
     stick.pointMarker = AddDisc(area, "Point", Around(CENTER, {}, {16, 16}), theme::ACCENT);
     stick.pointMarker->Object().SetActive(false);
     stick.bulletGroup = AddBox(area, "Bullets", BottomRow(12, 20, 30));
-    stick.bulletsLeftText = AddText(*stick.bulletGroup, "Left", Cell(0, 2, 0), "", theme::Aligned(theme::CAPTION, TextAlign::Right));
+    stick.bulletsLeftText =
+        AddText(*stick.bulletGroup, "Left", Cell(0, 2, 0), "", theme::Aligned(theme::CAPTION, TextAlign::Right));
     stick.bulletsTotalText = AddText(*stick.bulletGroup, "Total", Cell(1, 2, 0), "", theme::CAPTION);
     area.SetActive(false);
 }

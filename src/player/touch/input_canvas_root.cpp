@@ -71,14 +71,19 @@ void InputCancasRoot::OnFrame() {
     fps = 0;
 }
 
-void InputCancasRoot::SetVisible(bool visible) { Object().SetActive(visible); }
+void InputCancasRoot::SetVisible(bool visible) {
+    Object().SetActive(visible);
+}
 
-void InputCancasRoot::ResetEnv() { Time::SetScale(1); }
+void InputCancasRoot::ResetEnv() {
+    Time::SetScale(1);
+}
 
 void InputCancasRoot::OnLevelChange(const SceneInfo& scene) {
     if (ADMgr* mediator = ADMgr::Instance(); mediator && !hasAddedCallback) {
         // The subscription ends with the canvas.
-        mediator->OnADComplete.Subscribe(this, [this](EADSDKType type, const std::string& text) { OnAdComplete(type, text); });
+        mediator->OnADComplete.Subscribe(
+            this, [this](EADSDKType type, const std::string& text) { OnAdComplete(type, text); });
         hasAddedCallback = true;
     }
     IgnoringFailure(GlobalCache::CleanWhenLevelChanged);
@@ -148,7 +153,9 @@ void InputCancasRoot::OpenSettings() {
     IngameMenuUi::Show();
 }
 
-void InputCancasRoot::ShowNeterr() { neterr->SetActive(true); }
+void InputCancasRoot::ShowNeterr() {
+    neterr->SetActive(true);
+}
 
 void InputCancasRoot::OnClickNeterror() {
     neterr->SetActive(false);

@@ -83,7 +83,9 @@ void InputSquat::ForceEnd() {
     if (ins) ins->Set(false);
 }
 
-void InputCreep::OnCreate() { BecomeSoleInstance(*this); }
+void InputCreep::OnCreate() {
+    BecomeSoleInstance(*this);
+}
 
 void InputCreep::ForceEnd() {
     if (ins) ins->Set(false);
@@ -93,7 +95,9 @@ void InputCreep::ForceEndStare() {
     if (ins) ins->isPressed = false;
 }
 
-void InputSwitchWeapon::OnCreate() { BecomeSoleInstance(*this); }
+void InputSwitchWeapon::OnCreate() {
+    BecomeSoleInstance(*this);
+}
 
 void InputSwitchWeapon::SetSwitchIndex(int index) {
     if (ins) ins->switchIndex = index;

@@ -56,7 +56,8 @@ void ActorBlip::OnAfterFrame() {
     if (t < (actor && !actor->aiControlled ? PLAYER_REFRESH_PERIOD : OTHERS_REFRESH_PERIOD)) return;
     t = 0;
 
-    const bool known = actor && !actor->dead && (actor->team == FpsActorController::playerTeam || actor->IsHighlighted());
+    const bool known =
+        actor && !actor->dead && (actor->team == FpsActorController::playerTeam || actor->IsHighlighted());
     const bool shown = known && MinimapUi::AnchorAt(image->Layout(), actor->Position());
     image->SetEnabled(shown);
     if (sightCone) sightCone->SetEnabled(shown);

@@ -21,7 +21,9 @@ void IngameMenuUi::OnCreate() {
     Hide();
 }
 
-void IngameMenuUi::OnEnable() { ShowCurrentQuality(); }
+void IngameMenuUi::OnEnable() {
+    ShowCurrentQuality();
+}
 
 void IngameMenuUi::OnFrame() {
     if (!Input::GetKeyDown(Key::Escape)) return;
@@ -48,7 +50,9 @@ void IngameMenuUi::Hide() {
     Time::SetScale(1);
 }
 
-bool IngameMenuUi::IsOpen() { return instance && instance->canvas->IsEnabled(); }
+bool IngameMenuUi::IsOpen() {
+    return instance && instance->canvas->IsEnabled();
+}
 
 void IngameMenuUi::Resume() {
     Reporter::Event("ev_Menu_Resume");

@@ -41,7 +41,8 @@ void LoadoutUi::OnFirstFrame() {
 
     if (ADMgr* mediator = ADMgr::Instance()) {
         // The subscription ends with the screen.
-        mediator->OnADComplete.Subscribe(this, [this](EADSDKType type, const std::string& text) { OnAdComplete(type, text); });
+        mediator->OnADComplete.Subscribe(
+            this, [this](EADSDKType type, const std::string& text) { OnAdComplete(type, text); });
     } else {
         Log::Info("ADMgr is null");
     }
@@ -76,7 +77,9 @@ void LoadoutUi::Hide() {
     if (instance) instance->HideCanvas();
 }
 
-bool LoadoutUi::IsOpen() { return instance && instance->uiCanvas->IsEnabled(); }
+bool LoadoutUi::IsOpen() {
+    return instance && instance->uiCanvas->IsEnabled();
+}
 
 void LoadoutUi::ShowCanvas() {
     hasBeenOpen = true;

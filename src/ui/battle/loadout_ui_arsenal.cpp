@@ -53,7 +53,9 @@ int PositionInCatalogue(const EntryPtr& entry) {
     return found == catalogue.end() ? NO_ENTRY : static_cast<int>(found - catalogue.begin());
 }
 
-bool IsSmallEntry(const EntryPtr& entry) { return entry && !LoadoutUi::IsLargeEntry(entry); }
+bool IsSmallEntry(const EntryPtr& entry) {
+    return entry && !LoadoutUi::IsLargeEntry(entry);
+}
 
 }  // namespace
 
@@ -94,7 +96,8 @@ void LoadoutUi::FillList(RectTransform& list, std::initializer_list<WeaponSlot> 
 void LoadoutUi::AddArsenalButton(const EntryPtr& entry, float offset, RectTransform& list) {
     SceneObject& button = (IsLargeEntry(entry) ? largeButtonTemplate : smallButtonTemplate).Instantiate(&list.Object());
     UpdateLoadoutButton(button, entry);
-    button.Require<Button>().clicked.Subscribe(this, [this, entry, tapped = Ref(&button)] { SelectWeaponEntry(entry, tapped); });
+    button.Require<Button>().clicked.Subscribe(
+        this, [this, entry, tapped = Ref(&button)] { SelectWeaponEntry(entry, tapped); });
     RectTransform::Of(button).SetAnchoredPosition({0, -offset});
     // The count of watched ads finds its weapon by this name.
     button.name = entry->name;
@@ -190,7 +193,9 @@ std::string LoadoutUi::PutIntoLoadout(const EntryPtr& entry) {
 
     // The place that the player was filling takes one of the pieces that the large one pushes out.
     if (place->entry == &LoadoutSet::gear1) {
-        loadout.gear1 = IsSmallEntry(loadout.gear2) ? loadout.gear2 : IsSmallEntry(loadout.gear3) ? loadout.gear3 : nullptr;
+        loadout.gear1 = IsSmallEntry(loadout.gear2)   ? loadout.gear2
+                        : IsSmallEntry(loadout.gear3) ? loadout.gear3
+                                                      : nullptr;
     }
     loadout.gear2 = entry;
     loadout.gear3 = nullptr;
