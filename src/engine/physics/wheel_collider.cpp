@@ -43,7 +43,8 @@ void WheelCollider::Prepare() {
     if (!body) body = Object().GetInParents<Rigidbody>();
     if (!body) return;
     const float motor = Finite(motorTorque);
-    if (motor != 0) body->WakeUp();
+    const bool released = brakeTorque < std::exchange(lastBrakeTorque, brakeTorque);
+    if (motor != 0 || released) body->WakeUp();
     physics::RowConstraint* rows = BeginRows(*body, nullptr);
     const Vector3 hub = Object().Position();
     const Vector3 hubMove = hub - std::exchange(lastHub, hub);

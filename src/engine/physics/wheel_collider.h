@@ -50,6 +50,7 @@ private:
     Ref<Rigidbody> body;
     bool grounded = false;
     Vector3 lastHub;
+    float lastBrakeTorque = 0;
     float rise = 0;
     float spinSpeed = 0;  ///< Radians a second.
     float spinAngle = 0;  ///< Degrees.

@@ -1,0 +1,61 @@
+#include "vehicles/boat.h"
+
+#include "actors/actor.h"
+#include "actors/actor_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigidbody.h"
+#include "foundation/geometry.h"
+#include "vehicles/water_level.h"
+
+namespace anvil {
+namespace {
+
+constexpr int MIN_POINTS_AFLOAT = 3;
+/// Lift acts this far above a point, which helps to right the hull.
+constexpr float LIFT_LEVER = 1;
+constexpr float REVERSE_THRUST = 0.15f;
+constexpr float BEACHED_PITCH = 0.7f;
+constexpr float STEERING_PITCH_GAIN = 0.5f;
+
+}  // namespace
+
+void Boat::OnCreate() {
+    Vehicle::OnCreate();
+    rigidbody->SetCenterOfMass(Vector3::DOWN * stability);
+}
+
+void Boat::DriverEntered() {
+    Vehicle::DriverEntered();
+    audio->pitch = audioPitch = 0;
+    audio->Play();
+}
+
+void Boat::OnFixedStep() {
+    Vehicle::OnFixedStep();
+    Float();
+    float targetPitch = HasDriver() ? BEACHED_PITCH : 0;
+    if (inWater && HasDriver()) targetPitch = Drive(Driver()->controller->BoatInput());
+    GlideEnginePitch(audioPitch, targetPitch, Time::FIXED_STEP);
+}
+
+void Boat::Float() {
+    int afloat = 0;
+    for (const Ref<SceneObject>& sampler : floatingSamplers) {
+        const Vector3 point = sampler->Position();
+        if (!WaterLevel::InWater(point)) continue;
+        const float share = Clamp01(WaterLevel::Depth(point) / floatDepth) / static_cast<float>(floatingSamplers.size());
+        rigidbody->AddForceAtPosition(Vector3::UP * (floatAcceleration * share), point + Vector3::UP * LIFT_LEVER,
+                                      ForceMode::Acceleration);
+        ++afloat;
+    }
+    inWater = afloat >= MIN_POINTS_AFLOAT;
+}
+
+float Boat::Drive(Vector2 input) {
+    const float thrust = input.y < 0 ? input.y * REVERSE_THRUST : input.y;
+    rigidbody->AddForce(Extensions::ToGround(Object().Forward()).Normalized() * (speed * thrust), ForceMode::Acceleration);
+    rigidbody->AddRelativeTorque(Object().Up() * (turnSpeed * input.x), ForceMode::Acceleration);
+    return Clamp01(std::abs(input.x) * STEERING_PITCH_GAIN + std::abs(thrust)) + 1;
+}
+
+}  // namespace anvil
