@@ -6,7 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/wheel_collider.h"
-#include "player/environment/uv_offset.h"
+#include "player/environment/rendering_utilities.h"
 #include "vehicles/vehicle_spawner.h"
 
 namespace anvil {

@@ -11,14 +11,20 @@ using physics::RowConstraint;
 using physics::ToBullet;
 
 constexpr float STEP = Time::FIXED_STEP;
-/// The share of an error that is mended in a second's worth of steps, and the most speed spent on it.
+/// Half of an error is mended in each step, at no more than this speed.
 constexpr float CORRECTION_RATE = 0.5f / STEP;
 constexpr float MAX_CORRECTION = 8;
 /// Limits farther off than this many radians cannot be reached within a step.
 constexpr float LIMIT_REACH = 0.6f;
+/// A damper resists even at rest as it does at this many radians a second, so that swinging ends.
+constexpr float STICTION_SPEED = 1;
 
 float Correction(float error) {
     return Clamp(error * CORRECTION_RATE, -MAX_CORRECTION, MAX_CORRECTION);
+}
+
+void AddMotor(RowConstraint& rows, Vector3 about, float speed, float torque) {
+    rows.AddAngular(ToBullet(about), Clamp(speed, -MAX_CORRECTION, MAX_CORRECTION), {-torque * STEP, torque * STEP});
 }
 
 /// Lets the body close the `gap` to a limit within the step but not pass it; `inwards` leads away from the limit.
@@ -98,13 +104,11 @@ void Joint::Prepare() {
         // A true spring this stiff would blow up at this step length. A motor that heads for the target with no more
         // than the spring's torque feels the same, and comes to rest.
         const float error = Dot(offTarget, about);
-        const float torque = goal.spring * std::abs(error) + goal.damper * (1 + std::abs(Dot(spin, about)));
-        if (torque > 0) {
+        if (goal.spring > 0) {
             const float rate = Min(goal.spring / (goal.damper + goal.spring * STEP), CORRECTION_RATE);
-            const float impulse = Min(torque, goal.maxTorque) * STEP;
-            rows->AddAngular(ToBullet(about), Clamp(error * rate, -MAX_CORRECTION, MAX_CORRECTION),
-                             {-impulse, impulse});
+            AddMotor(*rows, about, error * rate, Min(goal.spring * std::abs(error), goal.maxTorque));
         }
+        if (goal.damper > 0) AddMotor(*rows, about, 0, goal.damper * (STICTION_SPEED + std::abs(Dot(spin, about))));
         if (goal.low[i] > -ConfigurableJoint::FREE) AddLimit(*rows, about, angles[i] - low);
         if (goal.high[i] < ConfigurableJoint::FREE) AddLimit(*rows, -about, high - angles[i]);
     }
