@@ -16,15 +16,21 @@ constexpr float CORRECTION_RATE = 0.5f / STEP;
 constexpr float MAX_CORRECTION = 8;
 /// Limits farther off than this many radians cannot be reached within a step.
 constexpr float LIMIT_REACH = 0.6f;
-/// A damper resists even at rest as it does at this many radians a second, so that swinging ends.
-constexpr float STICTION_SPEED = 1;
 
 float Correction(float error) {
     return Clamp(error * CORRECTION_RATE, -MAX_CORRECTION, MAX_CORRECTION);
 }
 
-void AddMotor(RowConstraint& rows, Vector3 about, float speed, float torque) {
-    rows.AddAngular(ToBullet(about), Clamp(speed, -MAX_CORRECTION, MAX_CORRECTION), {-torque * STEP, torque * STEP});
+/// A true spring this stiff would blow up at this step length. A motor that heads for the target with no more than the
+/// spring's torque feels the same, and comes to rest.
+void AddDrive(RowConstraint& rows, Vector3 towards, float error, float speed, const JointDrive& drive) {
+    const float spring = drive.positionSpring;
+    const float damper = drive.positionDamper;
+    if (spring <= 0 && damper <= 0) return;
+    const float rate = Min(spring / (damper + spring * STEP), CORRECTION_RATE);
+    const float pull = Clamp(spring * error - damper * speed, 0, drive.maximumForce);
+    const float brake = Min(spring * error + damper * std::abs(speed), drive.maximumForce);
+    rows.AddAngular(ToBullet(towards), Min(error * rate, MAX_CORRECTION), {-brake * STEP, pull * STEP});
 }
 
 /// Lets the body close the `gap` to a limit within the step but not pass it; `inwards` leads away from the limit.
@@ -101,14 +107,9 @@ void Joint::Prepare() {
             rows->AddAngular(ToBullet(about), Correction(low - angles[i]), {});
             continue;
         }
-        // A true spring this stiff would blow up at this step length. A motor that heads for the target with no more
-        // than the spring's torque feels the same, and comes to rest.
         const float error = Dot(offTarget, about);
-        if (goal.spring > 0) {
-            const float rate = Min(goal.spring / (goal.damper + goal.spring * STEP), CORRECTION_RATE);
-            AddMotor(*rows, about, error * rate, Min(goal.spring * std::abs(error), goal.maxTorque));
-        }
-        if (goal.damper > 0) AddMotor(*rows, about, 0, goal.damper * (STICTION_SPEED + std::abs(Dot(spin, about))));
+        const Vector3 towards = about * Sign(error);
+        AddDrive(*rows, towards, std::abs(error), Dot(spin, towards), goal.drive);
         if (goal.low[i] > -ConfigurableJoint::FREE) AddLimit(*rows, about, angles[i] - low);
         if (goal.high[i] < ConfigurableJoint::FREE) AddLimit(*rows, -about, high - angles[i]);
     }
@@ -122,20 +123,14 @@ void Joint::Prepare() {
 }
 
 Joint::Goal ConfigurableJoint::CurrentGoal() const {
-    return {.low = lowLimit,
-            .high = highLimit,
-            .turn = startTurn * targetRotation.Inverse(),
-            .spring = slerpDrive.positionSpring,
-            .damper = slerpDrive.positionDamper,
-            .maxTorque = slerpDrive.maximumForce};
+    return {lowLimit, highLimit, startTurn * targetRotation.Inverse(), slerpDrive};
 }
 
 Joint::Goal HingeJoint::CurrentGoal() const {
     return {.low = {limits.min, 0, 0},
             .high = {limits.max, 0, 0},
             .turn = Quaternion::AngleAxis(spring.targetPosition, Vector3::RIGHT),
-            .spring = spring.spring,
-            .damper = spring.damper};
+            .drive = {spring.spring, spring.damper}};
 }
 
 }  // namespace anvil

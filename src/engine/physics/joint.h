@@ -6,6 +6,13 @@
 
 namespace anvil {
 
+/// Newton metres for each radian off the target, and for each radian a second.
+struct JointDrive {
+    float positionSpring = 0;
+    float positionDamper = 0;
+    float maximumForce = INFINITE;
+};
+
 /// Pins the body on its object to another at one point, and limits and drives the turning about it. Destroying the
 /// joint sets the body free.
 ///
@@ -33,9 +40,7 @@ protected:
         Vector3 low, high;
         /// From the rest pose.
         Quaternion turn;
-        float spring = 0;
-        float damper = 0;
-        float maxTorque = INFINITE;
+        JointDrive drive;
     };
 
     virtual Goal CurrentGoal() const = 0;
@@ -61,13 +66,6 @@ private:
     std::optional<Rest> rest;
     bool settled = false;
     Quaternion lastGoal;
-};
-
-/// Newton metres for each radian off the target, and for each radian a second.
-struct JointDrive {
-    float positionSpring = 0;
-    float positionDamper = 0;
-    float maximumForce = INFINITE;
 };
 
 /// A ball joint with a range about each axis, and a drive towards a rotation.
