@@ -29,6 +29,8 @@ public:
 
     /// Leaves whatever has moved into the capsule, or what it was put into.
     void Escape() {
+        if (const auto surface = index->SurfaceOverBuried(ToBullet(position), filter.mask))
+            position.y += surface->y() - FootHeight();
         for (int i = 0; i < MAX_SLIDES; ++i) {
             const Convex solid = Solid(0);
             physics::Touch deepest{{0, 0, 0}, {0, 1, 0}};

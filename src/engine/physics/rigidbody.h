@@ -38,6 +38,9 @@ public:
     /// The share of the velocity lost in a second.
     float drag = 0;
     float angularDrag = 0.05f;
+    /// Further drag along and about each of the body's own axes, as from a keel or a fin.
+    Vector3 axisDrag;
+    Vector3 axisAngularDrag;
     /// Radians a second.
     float maxAngularVelocity = 14;
     bool useGravity = true;

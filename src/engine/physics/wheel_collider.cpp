@@ -20,6 +20,7 @@ constexpr float MAX_LIFT_SPEED = 0.7f;
 /// A landing presses a tyre down many times harder than it can make use of.
 constexpr float MAX_GRIP_LOAD = 2;
 constexpr float FREE_SPIN_LOSS = 0.5f;
+constexpr float HOLDING_SPEED = 1.5f;
 
 float Finite(float value) {
     return std::isfinite(value) ? value : 0;
@@ -59,7 +60,7 @@ void WheelCollider::Prepare() {
     const float headroom = suspensionTravel + radius;
     const auto ground = physics::World::Get().index.CastNearest(
         physics::Convex::Sphere(ToBullet(hub + up * headroom), 0), ToBullet(-up), headroom + droop + radius,
-        {.mask = Physics::LayersCollidingWith(Object().Layer()), .bodies = false, .groups = false});
+        physics::ColliderIndex::Filter::Scenery(Physics::LayersCollidingWith(Object().Layer())));
     grounded = ground && Dot(FromBullet(ground->touch.normal), up) > MIN_GROUND_ALIGNMENT;
     if (!grounded) {
         rise = -droop;
@@ -87,8 +88,8 @@ void WheelCollider::Prepare() {
     const float pressure = Min(load, restLoad * MAX_GRIP_LOAD) * STEP;
     const float grip = pressure * forwardFriction.grip * forwardFriction.stiffness;
     const float push = motor / radius * STEP;
-    const float resistance =
-        Max(Finite(brakeTorque), 0) * brakeLeverage + rollingResistance + dampingRate * std::abs(spinSpeed);
+    const bool halted = motor == 0 && std::abs(spinSpeed) * radius < HOLDING_SPEED;
+    const float resistance = (halted ? holdingTorque : 0) + Max(Finite(brakeTorque), 0) * brakeLeverage + rollingResistance + dampingRate * std::abs(spinSpeed);
     const float hold = resistance / radius * STEP;
     rows->AddLinear(ToBullet(forward), point, point, 0,
                     {Clamp(push - hold, -grip, grip), Clamp(push + hold, -grip, grip)});

@@ -29,6 +29,8 @@ public:
     float dampingRate = 2;
     /// Torque that always resists, which brings a coasting vehicle to a halt.
     float rollingResistance = 20;
+    /// Further torque that resists at walking pace with the motor off, so that a halted vehicle stays on a slope.
+    float holdingTorque = 0;
     /// Multiplies `brakeTorque`, so that one pedal suits light and heavy vehicles.
     float brakeLeverage = 1;
 

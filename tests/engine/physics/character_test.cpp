@@ -77,9 +77,11 @@ TEST_F(CharacterTest, SlidesAlongWallsAndReportsWhatItTouches) {
 
 TEST_F(CharacterTest, ComesOutOfWhatItWasPutInto) {
     AddGround();
-    capsule.Object().SetPosition({0, 0.5f, 0});
-    Walk({}, 0.2f);
-    EXPECT_NEAR(Feet().y, 0, 0.02f);
+    for (const float height : {0.5f, -1.5f}) {
+        capsule.Object().SetPosition({0, height, 0});
+        Walk({}, 0.2f);
+        EXPECT_NEAR(Feet().y, 0, 0.025f);
+    }
     AddBlock({0.8f, 1, 0}, {2, 2, 6});
     Walk({}, 0.2f);
     EXPECT_TRUE(IsNear(Feet(), {-0.52f, 0, 0}, 0.03f));

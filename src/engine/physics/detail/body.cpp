@@ -14,13 +14,14 @@ constexpr float MAX_SPEED = 150;
 constexpr float MIN_MASS = 1e-3f;
 /// What has fallen this far is lost, and stops costing time.
 constexpr float ABYSS = -1000;
-constexpr ColliderIndex::Filter SCENERY{.bodies = false, .groups = false};
 
 bool IsSolid(const Collider& collider) {
     return Physics::LayersCollidingWith(collider.Layer()) != 0;
 }
 
-Vector3 Slowed(Vector3 velocity, float drag, float limit) {
+Vector3 Slowed(Vector3 velocity, float drag, Vector3 axisDrag, Quaternion rotation, float limit) {
+    if (axisDrag != Vector3::ZERO)
+        velocity -= rotation * Scale(rotation.Inverse() * velocity, Min(axisDrag * Time::FIXED_STEP, Vector3::ONE));
     const Vector3 slowed = ClampLength(velocity * Clamp01(1 - drag * Time::FIXED_STEP), limit);
     return IsFinite(slowed) ? slowed : Vector3::ZERO;
 }
@@ -121,8 +122,8 @@ void Body::BeforeStep() {
     const Vector3 spin = owner.angularVelocity + pushes.angularVelocity +
                          FromBullet(rigid.getInvInertiaTensorWorld() * ToBullet(pushes.angularImpulse));
     const Vector3 fall = owner.useGravity ? Physics::GRAVITY * Time::FIXED_STEP : Vector3::ZERO;
-    rigid.setLinearVelocity(ToBullet(Slowed(owner.velocity + pushes.velocity + fall, owner.drag, MAX_SPEED)));
-    rigid.setAngularVelocity(ToBullet(Slowed(spin, owner.angularDrag, owner.maxAngularVelocity)));
+    rigid.setLinearVelocity(ToBullet(Slowed(owner.velocity + pushes.velocity + fall, owner.drag, owner.axisDrag, rotation, MAX_SPEED)));
+    rigid.setAngularVelocity(ToBullet(Slowed(spin, owner.angularDrag, owner.axisAngularDrag, rotation, owner.maxAngularVelocity)));
 }
 
 void Body::AfterStep() {
@@ -152,12 +153,9 @@ void Body::AfterStep() {
 
 void Body::KeepOutOfScenery() {
     constexpr float CLEARANCE = 0.03f;
-    constexpr float MAX_LIFT = 4;
-    constexpr float MAX_DEPTH = 500;
     constexpr int LIFT_PERIOD = 8;
     if (parts.empty()) return;
-    ColliderIndex::Filter filter = SCENERY;
-    filter.mask = Physics::LayersCollidingWith(layer);
+    const auto filter = ColliderIndex::Filter::Scenery(Physics::LayersCollidingWith(layer));
     const ColliderIndex& index = World::Get().index;
     const auto moveTo = [&](const btVector3& point) { rigid.translate(point - Middle()); };
 
@@ -170,12 +168,8 @@ void Body::KeepOutOfScenery() {
             moveTo(hit->touch.point + hit->touch.normal * CLEARANCE);
     }
 
-    // One that began under the ground has a surface above it and nothing below.
     if (stepsAwake++ % LIFT_PERIOD != 0) return;
-    const Convex point = Convex::Sphere(Middle(), 0);
-    const auto above = index.CastNearest(point, {0, 1, 0}, MAX_LIFT, filter);
-    if (above && !index.CastNearest(point, {0, -1, 0}, MAX_DEPTH, filter))
-        moveTo(above->touch.point + btVector3(0, CLEARANCE, 0));
+    if (const auto surface = index.SurfaceOverBuried(Middle(), filter.mask)) moveTo(*surface + btVector3(0, CLEARANCE, 0));
 }
 
 Collider* Body::ColliderNear(const btVector3& point) const {

@@ -55,6 +55,15 @@ std::optional<ColliderIndex::Hit> ColliderIndex::CastNearest(const Convex& solid
     return nearest;
 }
 
+std::optional<btVector3> ColliderIndex::SurfaceOverBuried(const btVector3& point, LayerMask mask) const {
+    constexpr float MAX_LIFT = 4;
+    constexpr float MAX_DEPTH = 500;
+    const Convex ray = Convex::Sphere(point, 0);
+    const auto above = CastNearest(ray, {0, 1, 0}, MAX_LIFT, Filter::Scenery(mask));
+    if (!above || CastNearest(ray, {0, -1, 0}, MAX_DEPTH, Filter::Scenery(mask))) return {};
+    return above->touch.point;
+}
+
 void ColliderIndex::Overlap(const Convex& solid, const Filter& filter, std::vector<Collider*>& found) const {
     found.clear();
     const float reach = 0;

@@ -27,6 +27,8 @@ public:
         bool statics = true;
         bool bodies = true;
         bool groups = true;
+
+        static Filter Scenery(LayerMask mask) { return {.mask = mask, .bodies = false, .groups = false}; }
     };
 
     btDbvtNode* Insert(StaticShape& shape, const btDbvtVolume& volume);
@@ -48,6 +50,8 @@ public:
     };
     std::optional<Hit> CastNearest(const Convex& solid, const btVector3& direction, float reach,
                                    const Filter& filter) const;
+    /// For a point that has got under the ground, with a surface shortly above it and nothing below: that surface.
+    std::optional<btVector3> SurfaceOverBuried(const btVector3& point, LayerMask mask) const;
     /// Each overlapping collider once.
     void Overlap(const Convex& solid, const Filter& filter, std::vector<Collider*>& found) const;
     void AppendStaticTriangles(const Bounds& bounds, LayerMask mask, TriangleMesh& out) const;
