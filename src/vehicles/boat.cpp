@@ -43,7 +43,8 @@ void Boat::Float() {
     for (const Ref<SceneObject>& sampler : floatingSamplers) {
         const Vector3 point = sampler->Position();
         if (!WaterLevel::InWater(point)) continue;
-        const float share = Clamp01(WaterLevel::Depth(point) / floatDepth) / static_cast<float>(floatingSamplers.size());
+        const float share =
+            Clamp01(WaterLevel::Depth(point) / floatDepth) / static_cast<float>(floatingSamplers.size());
         rigidbody->AddForceAtPosition(Vector3::UP * (floatAcceleration * share), point + Vector3::UP * LIFT_LEVER,
                                       ForceMode::Acceleration);
         ++afloat;
@@ -53,7 +54,8 @@ void Boat::Float() {
 
 float Boat::Drive(Vector2 input) {
     const float thrust = input.y < 0 ? input.y * REVERSE_THRUST : input.y;
-    rigidbody->AddForce(Extensions::ToGround(Object().Forward()).Normalized() * (speed * thrust), ForceMode::Acceleration);
+    rigidbody->AddForce(Extensions::ToGround(Object().Forward()).Normalized() * (speed * thrust),
+                        ForceMode::Acceleration);
     rigidbody->AddRelativeTorque(Object().Up() * (turnSpeed * input.x), ForceMode::Acceleration);
     return Clamp01(std::abs(input.x) * STEERING_PITCH_GAIN + std::abs(thrust)) + 1;
 }

@@ -28,7 +28,9 @@ void Car::DriverEntered() {
     audio->Play();
 }
 
-void Car::DriverExited() { Park(); }
+void Car::DriverExited() {
+    Park();
+}
 
 void Car::Park() {
     for (const WheelConfiguration& wheel : wheels) {

@@ -63,14 +63,16 @@ void Helicopter::ApplyAirflow() {
 }
 
 void Helicopter::ApplyRotor(Vector4 controls) {
-    const Vector3 torque = Vector3(controls.w, controls.x, -controls.z) * (rotorSpeed * manouverability * MANOUVERABILITY_SCALE);
+    const Vector3 torque =
+        Vector3(controls.w, controls.x, -controls.z) * (rotorSpeed * manouverability * MANOUVERABILITY_SCALE);
     const Vector3 shaft = (Object().Up() + Object().Forward() * ROTOR_TILT).Normalized();
     const Vector3 direction = (shaft - Project(shaft, Vector3::UP) * ROTOR_FLATTENING).Normalized();
     const float counter = 1 + Lerp(0, counterForceMultiplier, -Dot(direction, Velocity().Normalized()));
     const float lift = counter * controls.y * rotorSpeed * rotorForce - Physics::GRAVITY.y - IDLE_SINK;
 
     rigidbody->AddForce(direction * (burning ? lift * BURNING_LIFT : lift), ForceMode::Acceleration);
-    rigidbody->AddRelativeTorque(burning ? randomBurningTorque + torque * BURNING_CONTROL : torque, ForceMode::VelocityChange);
+    rigidbody->AddRelativeTorque(burning ? randomBurningTorque + torque * BURNING_CONTROL : torque,
+                                 ForceMode::VelocityChange);
 }
 
 void Helicopter::StartBurning() {

@@ -22,7 +22,9 @@ bool Differs(Vector3 angles, Vector3 reported) {
 
 }  // namespace
 
-SceneObject& MountedTurret::Barrel() const { return *Object().Children().at(0); }
+SceneObject& MountedTurret::Barrel() const {
+    return *Object().Children().at(0);
+}
 
 void MountedTurret::OnFirstFrame() {
     MountedWeapon::OnFirstFrame();
@@ -47,7 +49,9 @@ void MountedTurret::LocalLerp() {
     Barrel().SetLocalRotation(Lerp(Barrel().LocalRotation(), rot2End, share));
 }
 
-Vector2 MountedTurret::GetInput() const { return AimInput(BOT_AIM_GAIN); }
+Vector2 MountedTurret::GetInput() const {
+    return AimInput(BOT_AIM_GAIN);
+}
 
 void MountedTurret::Aim() {
     const Vector2 input = ClampLength(GetInput(), MAX_TURN_DELTA);
@@ -87,8 +91,12 @@ void MountedTurret::Holster() {
     LookThrough(*camera, false);
 }
 
-void MountedTurret::Shoot(Vector3 direction, bool useMuzzleDirection) { ShootEverywhere(direction, useMuzzleDirection); }
+void MountedTurret::Shoot(Vector3 direction, bool useMuzzleDirection) {
+    ShootEverywhere(direction, useMuzzleDirection);
+}
 
-Projectile* MountedTurret::SpawnProjectile(Vector3 direction) { return &LaunchAlong(direction); }
+Projectile* MountedTurret::SpawnProjectile(Vector3 direction) {
+    return &LaunchAlong(direction);
+}
 
 }  // namespace anvil

@@ -29,7 +29,9 @@ void MountedWeapon::OnCreate() {
     spareAmmo = configuration.spareAmmo;
 }
 
-void MountedWeapon::Fire(Vector3 direction, bool /*useMuzzleDirection*/) { Weapon::Fire(direction, true); }
+void MountedWeapon::Fire(Vector3 direction, bool /*useMuzzleDirection*/) {
+    Weapon::Fire(direction, true);
+}
 
 int MountedWeapon::RemoveSpareAmmo(int count) {
     if (HasInfiniteSpareAmmo()) return count;
@@ -86,12 +88,16 @@ Projectile& MountedWeapon::LaunchAlong(Vector3 direction) {
 
 bool MountedWeapon::ShotCostsRound() const {
     // Unlike with hand weapons, every client counts a remote gunner's rounds.
-    return BattleServer::IsNetwork() ? !(IsUserControlledHere() && SuperKey::IsInfiniteAmmo) : UsesRounds();
+    return BattleServer::IsNetwork() ? !(IsUserControlledHere() && SuperKey::IsInfiniteAmmo()) : UsesRounds();
 }
 
-bool MountedWeapon::IsUserLocalPlayer() const { return user && !user->aiControlled; }
+bool MountedWeapon::IsUserLocalPlayer() const {
+    return user && !user->aiControlled;
+}
 
-bool MountedWeapon::IsUserControlledHere() const { return user && user->HasControl; }
+bool MountedWeapon::IsUserControlledHere() const {
+    return user && user->HasControl;
+}
 
 Vector2 MountedWeapon::AimInput(float botGain) const {
     if (!user) return {};
@@ -145,9 +151,13 @@ void MountedCameraWeapon::Holster() {
     if (IsUserLocalPlayer()) camera->SetEnabled(false);
 }
 
-void MountedCameraWeapon::Shoot(Vector3 direction, bool useMuzzleDirection) { ShootEverywhere(direction, useMuzzleDirection); }
+void MountedCameraWeapon::Shoot(Vector3 direction, bool useMuzzleDirection) {
+    ShootEverywhere(direction, useMuzzleDirection);
+}
 
-Projectile* MountedCameraWeapon::SpawnProjectile(Vector3 direction) { return &LaunchAlong(direction); }
+Projectile* MountedCameraWeapon::SpawnProjectile(Vector3 direction) {
+    return &LaunchAlong(direction);
+}
 
 void AlternatingMountedWeapon::Shoot(Vector3 direction, bool useMuzzleDirection) {
     ShootMainGun(SyncableVehicle::HELICOPTER_GUN, direction, useMuzzleDirection);
@@ -159,9 +169,12 @@ Projectile* AlternatingMountedWeapon::SpawnProjectile(Vector3 direction) {
     return &projectile;
 }
 
-Vector3 AlternatingMountedWeapon::MuzzlePosition() const { return muzzles.at(currentMuzzle)->Position(); }
+Vector3 AlternatingMountedWeapon::MuzzlePosition() const {
+    return muzzles.at(currentMuzzle)->Position();
+}
 
-void AlternatingMountedWeapon::SyncShoot(Vector3 /*direction*/, bool /*useMuzzleDirection*/, Vector3 pos, Quaternion rot) {
+void AlternatingMountedWeapon::SyncShoot(Vector3 /*direction*/, bool /*useMuzzleDirection*/, Vector3 pos,
+                                         Quaternion rot) {
     NextMuzzle();
     ReplayShot(pos, rot);
 }

@@ -29,11 +29,17 @@ void TankTurret::OnFrame() {
     cannonJoint->spring.targetPosition = Clamp(pitch, cannonJoint->limits.min, cannonJoint->limits.max);
 }
 
-Vector2 TankTurret::GetInput() const { return AimInput(BOT_AIM_GAIN); }
+Vector2 TankTurret::GetInput() const {
+    return AimInput(BOT_AIM_GAIN);
+}
 
-Vector3 TankTurret::GetRotation() const { return towerJoint ? towerJoint->targetRotation.EulerAngles() : Vector3::ZERO; }
+Vector3 TankTurret::GetRotation() const {
+    return towerJoint ? towerJoint->targetRotation.EulerAngles() : Vector3::ZERO;
+}
 
-float TankTurret::GetPosition() const { return cannonJoint ? cannonJoint->spring.targetPosition : 0; }
+float TankTurret::GetPosition() const {
+    return cannonJoint ? cannonJoint->spring.targetPosition : 0;
+}
 
 void TankTurret::SyncRotation(Vector3 qua, float pos) {
     if (!BattleServer::IsNetwork() || !towerJoint) return;
@@ -57,7 +63,8 @@ void TankTurret::SyncShoot(Vector3 /*direction*/, bool /*useMuzzleDirection*/, V
 
 void TankTurret::Recoil() {
     const SceneObject& muzzle = *configuration.muzzle;
-    const Vector3 kick = muzzle.Forward() * -configuration.kickback + Random().InsideUnitSphere() * configuration.randomKick;
+    const Vector3 kick =
+        muzzle.Forward() * -configuration.kickback + Random().InsideUnitSphere() * configuration.randomKick;
     rigidbody->AddForceAtPosition(kick, muzzle.Position(), ForceMode::Impulse);
 }
 

@@ -65,10 +65,13 @@ void Vehicle::Ram() {
     }
 }
 
-Actor* Vehicle::Driver() const { return seats.empty() ? nullptr : seats.front()->occupant.Get(); }
+Actor* Vehicle::Driver() const {
+    return seats.empty() ? nullptr : seats.front()->occupant.Get();
+}
 
 int Vehicle::EmptySeats() const {
-    return static_cast<int>(std::count_if(seats.begin(), seats.end(), [](Ref<Seat> seat) { return !seat->IsOccupied(); }));
+    return static_cast<int>(
+        std::count_if(seats.begin(), seats.end(), [](Ref<Seat> seat) { return !seat->IsOccupied(); }));
 }
 
 Seat* Vehicle::GetEmptySeat() const {
@@ -98,7 +101,9 @@ void Vehicle::DriverEntered() {
     if (!std::exchange(reportedFirstDriver, true) && spawner) spawner->FirstDriverEntered(this);
 }
 
-void Vehicle::SetSpawner(VehicleSpawner* value) { spawner = value; }
+void Vehicle::SetSpawner(VehicleSpawner* value) {
+    spawner = value;
+}
 
 void Vehicle::GlideEnginePitch(float& pitch, float target, float maxStep) {
     audio->pitch = pitch = MoveTowards(pitch, target, maxStep);
@@ -106,22 +111,34 @@ void Vehicle::GlideEnginePitch(float& pitch, float target, float maxStep) {
     if (pitch == 0 && target == 0 && audio->IsPlaying()) audio->Stop();
 }
 
-Vector3 Vehicle::Velocity() const { return rigidbody->Velocity(); }
+Vector3 Vehicle::Velocity() const {
+    return rigidbody->Velocity();
+}
 
-Vector3 Vehicle::LocalVelocity() const { return Object().InverseTransformDirection(Velocity()); }
+Vector3 Vehicle::LocalVelocity() const {
+    return Object().InverseTransformDirection(Velocity());
+}
 
-bool Vehicle::IsStill() const { return Velocity().Length() < STILL_SPEED; }
+bool Vehicle::IsStill() const {
+    return Velocity().Length() < STILL_SPEED;
+}
 
-Vector2 Vehicle::Clamp2(Vector2 v) { return {Clamp(v.x, -1, 1), Clamp(v.y, -1, 1)}; }
+Vector2 Vehicle::Clamp2(Vector2 v) {
+    return {Clamp(v.x, -1, 1), Clamp(v.y, -1, 1)};
+}
 
-Vector4 Vehicle::Clamp4(Vector4 v) { return {Clamp(v.x, -1, 1), Clamp(v.y, -1, 1), Clamp(v.z, -1, 1), Clamp(v.w, -1, 1)}; }
+Vector4 Vehicle::Clamp4(Vector4 v) {
+    return {Clamp(v.x, -1, 1), Clamp(v.y, -1, 1), Clamp(v.z, -1, 1), Clamp(v.w, -1, 1)};
+}
 
 void Vehicle::ClaimSeat() {
     seatsClaimedByBots = std::min(seatsClaimedByBots + 1, SeatCount());
     drainClaimAction.Start();
 }
 
-void Vehicle::DropSeatClaim() { seatsClaimedByBots = std::max(seatsClaimedByBots - 1, 0); }
+void Vehicle::DropSeatClaim() {
+    seatsClaimedByBots = std::max(seatsClaimedByBots - 1, 0);
+}
 
 bool Vehicle::AiShouldEnter() const {
     return !stuck && !IsFull() && !burning && !dead && HasUnclaimedSeats() && takingFireAction.TrueDone();

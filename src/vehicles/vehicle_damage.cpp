@@ -112,7 +112,9 @@ void Vehicle::Explode() {
     explosionSound->Play();
 }
 
-void Vehicle::Cleanup() { Destroy(&Object()); }
+void Vehicle::Cleanup() {
+    Destroy(&Object());
+}
 
 void Vehicle::OnCollisionEnter(const Collision& collision) {
     const float impact = std::abs(Dot(collision.relativeVelocity, collision.normal));

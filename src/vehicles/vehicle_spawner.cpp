@@ -32,7 +32,9 @@ void VehicleSpawner::OnCreate() {
     collisionCheckRadius = AuthoredAvoidanceSize(template_).Length();
 }
 
-void VehicleSpawner::OnFirstFrame() { SpawnVehicle(); }
+void VehicleSpawner::OnFirstFrame() {
+    SpawnVehicle();
+}
 
 void VehicleSpawner::SpawnVehicle() {
     const bool forbidden = GameManager::instance && GameManager::instance->noVehicles;
@@ -88,7 +90,8 @@ void OwnerIndicator::SetOwner(int team) {
     owner = team;
     if (!renderer) return;
     renderer->SetEnabled(team != TEAM_NONE);
-    if (team != TEAM_NONE) renderer->OwnMaterial().color = Lerp(ColorScheme::TeamColor(team), Color::BLACK, INDICATOR_DARKENING);
+    if (team != TEAM_NONE)
+        renderer->OwnMaterial().color = Lerp(ColorScheme::TeamColor(team), Color::BLACK, INDICATOR_DARKENING);
 }
 
 }  // namespace anvil

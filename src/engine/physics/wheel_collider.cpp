@@ -89,7 +89,8 @@ void WheelCollider::Prepare() {
     const float grip = pressure * forwardFriction.grip * forwardFriction.stiffness;
     const float push = motor / radius * STEP;
     const bool halted = motor == 0 && std::abs(spinSpeed) * radius < HOLDING_SPEED;
-    const float resistance = (halted ? holdingTorque : 0) + Max(Finite(brakeTorque), 0) * brakeLeverage + rollingResistance + dampingRate * std::abs(spinSpeed);
+    const float resistance = (halted ? holdingTorque : 0) + Max(Finite(brakeTorque), 0) * brakeLeverage +
+                             rollingResistance + dampingRate * std::abs(spinSpeed);
     const float hold = resistance / radius * STEP;
     rows->AddLinear(ToBullet(forward), point, point, 0,
                     {Clamp(push - hold, -grip, grip), Clamp(push + hold, -grip, grip)});

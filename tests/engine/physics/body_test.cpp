@@ -16,8 +16,10 @@ struct Witness : Component {
 };
 
 TEST_F(BodyTest, EachForceModeGivesItsVelocity) {
-    const std::pair<ForceMode, float> cases[] = {
-        {ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 1}, {ForceMode::Impulse, 3}, {ForceMode::VelocityChange, 30}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.1f},
+                                                 {ForceMode::Acceleration, 1},
+                                                 {ForceMode::Impulse, 3},
+                                                 {ForceMode::VelocityChange, 30}};
     for (const auto& [mode, speed] : cases) {
         Rigidbody& crate = AddCrate({});
         crate.useGravity = false;

@@ -64,7 +64,8 @@ TEST_F(JointTest, ThrownRagdollsComeToRestWholeAndAboveTheGround) {
     AddGround();
     std::vector<std::vector<Rigidbody*>> ragdolls;
     for (int i = 0; i < 12; ++i) {
-        ragdolls.push_back(AddRagdoll({12.0f * i - 70, i % 3 - 0.2f, 0}, i % 2 ? JointDrive{50, 1} : JointDrive{700, 3}));
+        ragdolls.push_back(
+            AddRagdoll({12.0f * i - 70, i % 3 - 0.2f, 0}, i % 2 ? JointDrive{50, 1} : JointDrive{700, 3}));
         const Vector3 velocity = Random().OnUnitSphere() * (2 + i);
         for (Rigidbody* body : ragdolls.back()) body->SetVelocity(velocity);
         ragdolls.back().front()->AddForce(Random().OnUnitSphere() * 200, ForceMode::Impulse);
@@ -75,7 +76,8 @@ TEST_F(JointTest, ThrownRagdollsComeToRestWholeAndAboveTheGround) {
             EXPECT_TRUE(ragdoll[i]->IsSleeping());
             EXPECT_GT(ragdoll[i]->WorldCenterOfMass().y, 0);
             if (i == 0) continue;
-            EXPECT_TRUE(IsNear(ragdoll[i]->Object().LocalPosition(), LIMBS[i].joint - LIMBS[LIMBS[i].parent].joint, 0.03f));
+            EXPECT_TRUE(
+                IsNear(ragdoll[i]->Object().LocalPosition(), LIMBS[i].joint - LIMBS[LIMBS[i].parent].joint, 0.03f));
         }
         EXPECT_LT(ragdoll.front()->Position().y, 0.7f);
     }
@@ -133,7 +135,8 @@ protected:
         object.Add<BoxCollider>(Vector3(1.6f, 0.5f, 3), Vector3(0, 0.6f, 0));
         cart = &object.Add<Rigidbody>(1200.0f);
         for (const float z : {1.2f, -1.2f})
-            for (const float x : {-0.8f, 0.8f}) wheels.push_back(&object.AddChild("Wheel", {x, 0.4f, z}).Add<WheelCollider>());
+            for (const float x : {-0.8f, 0.8f})
+                wheels.push_back(&object.AddChild("Wheel", {x, 0.4f, z}).Add<WheelCollider>());
     }
 
     void SetTorques(float motor, float brake) {

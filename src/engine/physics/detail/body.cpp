@@ -122,8 +122,10 @@ void Body::BeforeStep() {
     const Vector3 spin = owner.angularVelocity + pushes.angularVelocity +
                          FromBullet(rigid.getInvInertiaTensorWorld() * ToBullet(pushes.angularImpulse));
     const Vector3 fall = owner.useGravity ? Physics::GRAVITY * Time::FIXED_STEP : Vector3::ZERO;
-    rigid.setLinearVelocity(ToBullet(Slowed(owner.velocity + pushes.velocity + fall, owner.drag, owner.axisDrag, rotation, MAX_SPEED)));
-    rigid.setAngularVelocity(ToBullet(Slowed(spin, owner.angularDrag, owner.axisAngularDrag, rotation, owner.maxAngularVelocity)));
+    rigid.setLinearVelocity(
+        ToBullet(Slowed(owner.velocity + pushes.velocity + fall, owner.drag, owner.axisDrag, rotation, MAX_SPEED)));
+    rigid.setAngularVelocity(
+        ToBullet(Slowed(spin, owner.angularDrag, owner.axisAngularDrag, rotation, owner.maxAngularVelocity)));
 }
 
 void Body::AfterStep() {
@@ -169,7 +171,8 @@ void Body::KeepOutOfScenery() {
     }
 
     if (stepsAwake++ % LIFT_PERIOD != 0) return;
-    if (const auto surface = index.SurfaceOverBuried(Middle(), filter.mask)) moveTo(*surface + btVector3(0, CLEARANCE, 0));
+    if (const auto surface = index.SurfaceOverBuried(Middle(), filter.mask))
+        moveTo(*surface + btVector3(0, CLEARANCE, 0));
 }
 
 Collider* Body::ColliderNear(const btVector3& point) const {
