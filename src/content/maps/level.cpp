@@ -4,6 +4,8 @@
 
 #include "actors/capture_point.h"
 #include "actors/hitbox.h"
+#include "ai/level_tools.h"
+#include "content/bots/level_navigation.h"
 #include "content/hud/minimap_camera.h"
 #include "content/kit/palette.h"
 #include "content/maps/flag.h"
@@ -20,6 +22,8 @@ namespace {
 /// Nothing stands this close to a flag.
 constexpr float FLAG_SQUARE = 4;
 constexpr float LAMP_RANGE = 18;
+constexpr float WADING_DEPTH = 0.6f;
+constexpr float HIGHEST = 90;
 constexpr float LOWEST = SEA_LEVEL - 20;
 
 float RoomFor(VehicleKind kind) {
@@ -122,6 +126,14 @@ void Level::Finish(const EnvironmentPlan& environment) {
         lamp.color = palette::LAMP;
         lamp.range = LAMP_RANGE;
     }
+
+    const Bounds area{{-PLAY_SIZE / 2, SEA_LEVEL - WADING_DEPTH, -PLAY_SIZE / 2},
+                      {PLAY_SIZE / 2, HIGHEST, PLAY_SIZE / 2}};
+    SceneObject& bounds = SceneObject::Create("Level Bounds", area.Center());
+    bounds.SetLocalScale(area.Size());
+    bounds.Add<LevelBounds>();
+    SceneObject::Create("Level Tester").Add<LevelTester>();
+    AddLevelNavigation(name, area, SEA_LEVEL);
 }
 
 }  // namespace anvil
