@@ -4,6 +4,7 @@
 #include "content/hud/hud.h"
 #include "content/maps/maps.h"
 #include "content/menu/menu.h"
+#include "content/net/online.h"
 #include "content/player/player.h"
 
 namespace anvil {
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterMenu();
     RegisterMaps();
     RegisterBots();
+    RegisterOnlineTemplates();
     RegisterPlayer();
     RegisterHud();
 }

@@ -164,19 +164,23 @@ void AddAmmoBagModel(SceneObject& root) {
     AddBagModel(root, mesh);
 }
 
+void BuildMedipack(SceneObject& root) {
+    BuildBag(root.Add<Medipack>(), ProjectileType::MedicPack);
+    AddMedipackModel(root);
+}
+
 const Template& MedipackTemplate() {
-    static const Template bag("Medipack", [](SceneObject& root) {
-        BuildBag(root.Add<Medipack>(), ProjectileType::MedicPack);
-        AddMedipackModel(root);
-    });
+    static const Template bag("Medipack", BuildMedipack);
     return bag;
 }
 
+void BuildAmmoBag(SceneObject& root) {
+    BuildBag(root.Add<Ammobox>(), ProjectileType::AmmoPack);
+    AddAmmoBagModel(root);
+}
+
 const Template& AmmoBagTemplate() {
-    static const Template bag("Ammo Bag", [](SceneObject& root) {
-        BuildBag(root.Add<Ammobox>(), ProjectileType::AmmoPack);
-        AddAmmoBagModel(root);
-    });
+    static const Template bag("Ammo Bag", BuildAmmoBag);
     return bag;
 }
 

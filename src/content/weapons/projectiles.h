@@ -44,6 +44,9 @@ const Template& AmmoBagTemplate();
 
 /// A whole, live grenade on `root`. Without a source it hurts nobody, and online it only plays its explosion.
 void BuildFragGrenade(SceneObject& root);
+/// A whole bag on `root`, which flies off along its forward axis at its configuration's speed.
+void BuildMedipack(SceneObject& root);
+void BuildAmmoBag(SceneObject& root);
 /// Only the looks of a bag that lies on the ground, with `root` at its underside.
 void AddMedipackModel(SceneObject& root);
 void AddAmmoBagModel(SceneObject& root);
