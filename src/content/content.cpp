@@ -5,11 +5,13 @@
 #include "content/maps/maps.h"
 #include "content/menu/menu.h"
 #include "content/net/online.h"
+#include "content/physics_layers.h"
 #include "content/player/player.h"
 
 namespace anvil {
 
 void RegisterContent() {
+    RegisterPhysicsLayers();
     RegisterMenu();
     RegisterMaps();
     RegisterBots();

@@ -25,12 +25,16 @@ constexpr Vector3 STERN_SEAT{0.48f, 0.56f, -1.95f};
 constexpr Vector3 GUN_PIVOT{0, 1.3f, 1.75f};
 
 std::vector<Vector3> Rib(float z, float halfWidth, float keel, float deck) {
-    return {{halfWidth, deck, z}, {halfWidth * 0.85f, Lerp(keel, deck, 0.45f), z}, {0, keel, z},
-            {-halfWidth * 0.85f, Lerp(keel, deck, 0.45f), z}, {-halfWidth, deck, z}};
+    return {{halfWidth, deck, z},
+            {halfWidth * 0.85f, Lerp(keel, deck, 0.45f), z},
+            {0, keel, z},
+            {-halfWidth * 0.85f, Lerp(keel, deck, 0.45f), z},
+            {-halfWidth, deck, z}};
 }
 
 void Hull(MeshBuilder& model) {
-    model.Loft({Rib(-2.45f, 0.95f, -0.3f, DECK), Rib(0.9f, 0.95f, -0.35f, DECK), Rib(2, 0.6f, -0.15f, DECK + 0.08f), Rib(2.65f, 0.08f, 0.3f, 0.45f)},
+    model.Loft({Rib(-2.45f, 0.95f, -0.3f, DECK), Rib(0.9f, 0.95f, -0.35f, DECK), Rib(2, 0.6f, -0.15f, DECK + 0.08f),
+                Rib(2.65f, 0.08f, 0.3f, 0.45f)},
                SLATE);
     const Vector3 tube[] = {{0.95f, 0.36f, -2.5f}, {0.95f, 0.38f, 0.9f}, {0.66f, 0.48f, 2}, {0, 0.6f, 2.7f}};
     constexpr float TUBE = 0.25f;
@@ -48,9 +52,11 @@ void Hull(MeshBuilder& model) {
 
 void Body(MeshBuilder& model) {
     Hull(model);
-    model.PrismX({{-0.5f, DECK}, {-0.5f, 1.08f}, {-0.25f, 1.22f}, {-0.08f, 1.22f}, {0.12f, DECK}}, -0.36f, 0.36f, OLIVE, 0.04f);
-    model.At({0, 1.22f, -0.53f}, {30, 0, 0},
-             [&] { model.Lathe({}, Vector3::FORWARD, {{0.15f, 0}, {0.165f, -0.02f}, {0.18f, 0}, {0.15f, 0}}, POLYMER, 10); });
+    model.PrismX({{-0.5f, DECK}, {-0.5f, 1.08f}, {-0.25f, 1.22f}, {-0.08f, 1.22f}, {0.12f, DECK}}, -0.36f, 0.36f, OLIVE,
+                 0.04f);
+    model.At({0, 1.22f, -0.53f}, {30, 0, 0}, [&] {
+        model.Lathe({}, Vector3::FORWARD, {{0.15f, 0}, {0.165f, -0.02f}, {0.18f, 0}, {0.15f, 0}}, POLYMER, 10);
+    });
     model.Beam({0, 1.22f, -0.53f}, {0, 1.1f, -0.35f}, {0.3f, 0.025f}, {0.04f, 0.04f}, STEEL);
     for (const Vector3 seat : {HELM_SEAT, GUNNER_SEAT}) {
         model.Box(seat.WithY((DECK + seat.y) / 2 - 0.05f), {0.3f, seat.y - DECK - 0.1f, 0.4f}, OLIVE_DARK);
@@ -82,7 +88,8 @@ void BuildBoat(SceneObject& root) {
     boat.turnSpeed = 2.4f;
     boat.stability = 0.3f;
     for (const float z : {1.8f, 0.0f, -1.8f})
-        for (const float x : {-0.8f, 0.8f}) boat.floatingSamplers.emplace_back(root.AddChild("Float", {x, -DRAUGHT, z}));
+        for (const float x : {-0.8f, 0.8f})
+            boat.floatingSamplers.emplace_back(root.AddChild("Float", {x, -DRAUGHT, z}));
 
     AddHorn(AddSeat(boat, root,
                     {.type = Seat::Type::Driver,
@@ -101,7 +108,10 @@ void BuildBoat(SceneObject& root) {
     gun.minPitch = -50;
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 place = Scale(STERN_SEAT, {side, 1, 1});
-        AddSeat(boat, root, {.position = place, .exit = {side * 1.4f, -0.1f, 0}, .doorway = Bounds::Around(place.WithY(0.9f), {1, 1.8f, 0.5f})});
+        AddSeat(boat, root,
+                {.position = place,
+                 .exit = {side * 1.4f, -0.1f, 0},
+                 .doorway = Bounds::Around(place.WithY(0.9f), {1, 1.8f, 0.5f})});
     }
 }
 

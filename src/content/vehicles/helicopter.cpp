@@ -49,30 +49,38 @@ Ring Arch(float z, float halfWidth, float sill, float top) {
 }
 
 std::vector<Ring> CanopyArches() {
-    return {Arch(0.25f, 0.84f, 1.05f, 2.3f), Arch(1.2f, 0.82f, 1.05f, 2.26f), Arch(1.95f, 0.66f, 1.05f, 1.85f), Arch(2.4f, 0.32f, 1.05f, 1.25f)};
+    return {Arch(0.25f, 0.84f, 1.05f, 2.3f), Arch(1.2f, 0.82f, 1.05f, 2.26f), Arch(1.95f, 0.66f, 1.05f, 1.85f),
+            Arch(2.4f, 0.32f, 1.05f, 1.25f)};
 }
 
 void Cabin(MeshBuilder& model) {
-    model.Loft({Section(0.25f, 0.86f, 0.55f, 1.22f), Section(1.3f, 0.85f, 0.55f, 1.22f), Section(2, 0.68f, 0.65f, 1.2f), Section(2.55f, 0.28f, 0.88f, 1.16f)},
+    model.Loft({Section(0.25f, 0.86f, 0.55f, 1.22f), Section(1.3f, 0.85f, 0.55f, 1.22f), Section(2, 0.68f, 0.65f, 1.2f),
+                Section(2.55f, 0.28f, 0.88f, 1.16f)},
                PAINT);
     const std::vector<Ring> arches = CanopyArches();
-    for (std::size_t i = 1; i < arches[1].size(); ++i) model.Beam(arches[1][i - 1], arches[1][i], {0.045f, 0.045f}, TRIM);
+    for (std::size_t i = 1; i < arches[1].size(); ++i)
+        model.Beam(arches[1][i - 1], arches[1][i], {0.045f, 0.045f}, TRIM);
     model.MirrorX([&] {
         model.Beam(arches[0][2], arches[1][2], {0.045f, 0.045f}, TRIM);
         BuildChair(model, FRONT_SEAT + Vector3::UP * 0.1f, LEATHER);
     });
     model.At({0, 1.3f, 1.72f}, {25, 0, 0}, [&] {
         model.BevelBox({}, {1.15f, 0.3f, 0.16f}, 0.04f, POLYMER);
-        for (const float x : {-0.46f, -0.3f, 0.3f, 0.46f}) model.Cylinder({x, 0.03f, -0.09f}, {x, 0.03f, 0}, 0.055f, Glowing(STEEL, 0.5f));
+        for (const float x : {-0.46f, -0.3f, 0.3f, 0.46f})
+            model.Cylinder({x, 0.03f, -0.09f}, {x, 0.03f, 0}, 0.055f, Glowing(STEEL, 0.5f));
         model.Box({0, 0.02f, -0.08f}, {0.3f, 0.17f, 0.02f}, Glowing(PINE, 0.8f));
     });
 }
 
 void Tail(MeshBuilder& model) {
     constexpr Vector3 FAN{0, 1.95f, -5.6f};
-    model.Essential([&] { model.Loft({Section(-2.2f, 0.3f, 1.5f, 2.12f), Section(-5.2f, 0.12f, 1.8f, 2.08f)}, PAINT); });
-    model.Lathe(FAN, Vector3::RIGHT, {{0.38f, -0.1f}, {0.56f, -0.07f}, {0.56f, 0.07f}, {0.38f, 0.1f}, {0.38f, -0.1f}}, PAINT, 10);
-    for (const float angle : {0.0f, 60.0f, 120.0f}) model.At(FAN, {angle, 0, 0}, [&] { model.Box({}, {0.03f, 0.78f, 0.09f}, POLYMER); });
+    model.Essential([&] {
+        model.Loft({Section(-2.2f, 0.3f, 1.5f, 2.12f), Section(-5.2f, 0.12f, 1.8f, 2.08f)}, PAINT);
+    });
+    model.Lathe(FAN, Vector3::RIGHT, {{0.38f, -0.1f}, {0.56f, -0.07f}, {0.56f, 0.07f}, {0.38f, 0.1f}, {0.38f, -0.1f}},
+                PAINT, 10);
+    for (const float angle : {0.0f, 60.0f, 120.0f})
+        model.At(FAN, {angle, 0, 0}, [&] { model.Box({}, {0.03f, 0.78f, 0.09f}, POLYMER); });
     model.PrismX({{-5.3f, 2.4f}, {-5.95f, 3.25f}, {-6.3f, 3.25f}, {-6, 2.3f}}, -0.04f, 0.04f, PAINT);
     model.PrismX({{-5.78f, 3.02f}, {-5.95f, 3.26f}, {-6.31f, 3.26f}, {-6.24f, 3.02f}}, -0.05f, 0.05f, SIGNAL_YELLOW);
     model.PrismY({{0, -4}, {0.95f, -4.25f}, {0.95f, -4.55f}, {-0.95f, -4.55f}, {-0.95f, -4.25f}}, 1.92f, 1.97f, TRIM);
@@ -88,9 +96,11 @@ void Pod(MeshBuilder& model) {
 void Airframe(MeshBuilder& model) {
     Cabin(model);
     Tail(model);
-    model.Loft({Section(0.27f, 0.86f, 0.55f, 2.32f), Section(-1, 0.84f, 0.58f, 2.32f), Section(-1.7f, 0.6f, 0.95f, 2.25f), Section(-2.25f, 0.3f, 1.5f, 2.12f)},
+    model.Loft({Section(0.27f, 0.86f, 0.55f, 2.32f), Section(-1, 0.84f, 0.58f, 2.32f),
+                Section(-1.7f, 0.6f, 0.95f, 2.25f), Section(-2.25f, 0.3f, 1.5f, 2.12f)},
                PAINT);
-    model.Loft({Section(0.55f, 0.22f, 2.25f, 2.4f), Section(0.15f, 0.45f, 2.2f, 2.68f), Section(-1.2f, 0.45f, 2.2f, 2.66f), Section(-1.9f, 0.22f, 2.1f, 2.38f)},
+    model.Loft({Section(0.55f, 0.22f, 2.25f, 2.4f), Section(0.15f, 0.45f, 2.2f, 2.68f),
+                Section(-1.2f, 0.45f, 2.2f, 2.66f), Section(-1.9f, 0.22f, 2.1f, 2.38f)},
                TRIM);
     model.Cylinder(ROTOR_HUB.WithY(2.6f), ROTOR_HUB, 0.08f, STEEL, 6);
     model.MirrorX([&] {
@@ -105,7 +115,9 @@ void Airframe(MeshBuilder& model) {
     });
 }
 
-void Canopy(MeshBuilder& model) { model.Loft(CanopyArches(), Glossy(GLASS)); }
+void Canopy(MeshBuilder& model) {
+    model.Loft(CanopyArches(), Glossy(GLASS));
+}
 
 // The rotor is modelled in its own frame, where z is up.
 
@@ -113,7 +125,9 @@ void Blades(MeshBuilder& model) {
     model.Cylinder({0, 0, -0.08f}, {0, 0, 0.08f}, 0.25f, GUNMETAL, 6);
     for (int blade = 0; blade < BLADES; ++blade) {
         model.At({}, {0, 0, 45 + blade * 360.0f / BLADES}, [&] {
-            model.Essential([&] { model.Box({0, ROTOR_RADIUS / 2 - 0.1f, 0}, {0.26f, ROTOR_RADIUS - 0.4f, 0.03f}, POLYMER); });
+            model.Essential([&] {
+                model.Box({0, ROTOR_RADIUS / 2 - 0.1f, 0}, {0.26f, ROTOR_RADIUS - 0.4f, 0.03f}, POLYMER);
+            });
             model.Box({0, ROTOR_RADIUS - 0.15f, 0}, {0.26f, 0.3f, 0.03f}, SIGNAL_YELLOW);
         });
     }
@@ -135,7 +149,8 @@ void Blur(MeshBuilder& model) {
 
 void Silhouette(MeshBuilder& model) {
     model.Add(*Model<Airframe>());
-    for (const float angle : {45.0f, -45.0f}) model.At(ROTOR_HUB, {0, angle, 0}, [&] { model.Box({}, {0.5f, 0.1f, 2 * ROTOR_RADIUS}, POLYMER); });
+    for (const float angle : {45.0f, -45.0f})
+        model.At(ROTOR_HUB, {0, angle, 0}, [&] { model.Box({}, {0.5f, 0.1f, 2 * ROTOR_RADIUS}, POLYMER); });
 }
 
 void AddRotor(Helicopter& helicopter, SceneObject& airframe) {
@@ -154,7 +169,8 @@ void AddRocketPods(Helicopter& helicopter, SceneObject& airframe, Seat& pilot) {
     auto& pods = object.Add<AlternatingMountedWeapon>();
     Arm(pods, Gun::RocketPods, object, {0, 0, MUZZLE_Z}, Model<Pod>());
     // They start ahead of the passengers on the benches.
-    for (const float side : {-1.0f, 1.0f}) pods.muzzles.emplace_back(object.AddChild("Pod Muzzle", {side * POD.x, 0, MUZZLE_Z}));
+    for (const float side : {-1.0f, 1.0f})
+        pods.muzzles.emplace_back(object.AddChild("Pod Muzzle", {side * POD.x, 0, MUZZLE_Z}));
     pods.configuration.muzzleFlash = nullptr;
     pilot.weapon = pods;
     pilot.hud = AddFlightInstruments(pilot.Object(), EYE);
@@ -177,7 +193,10 @@ void AddCrew(Helicopter& helicopter, SceneObject& airframe) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 bench = Scale(BENCH_SEAT, {side, 1, 1});
         AddSeat(helicopter, airframe,
-                {.position = bench, .yaw = side * 90, .exit = {0, -0.85f, 1.1f}, .doorway = Bounds::Around(bench.WithY(1.35f), {0.6f, 1.7f, 0.9f})});
+                {.position = bench,
+                 .yaw = side * 90,
+                 .exit = {0, -0.85f, 1.1f},
+                 .doorway = Bounds::Around(bench.WithY(1.35f), {0.6f, 1.7f, 0.9f})});
     }
 }
 
@@ -211,7 +230,8 @@ void BuildHelicopter(SceneObject& root) {
     airframe.Add<BoxCollider>(Vector3(1.6f, 0.6f, 2), Vector3(0, 0.88f, 1.25f));
     airframe.Add<BoxCollider>(Vector3(1.6f, 2.1f, 2.1f), Vector3(0, 1.63f, -0.8f));
     airframe.Add<BoxCollider>(Vector3(0.4f, 0.6f, 4.2f), Vector3(0, 1.9f, -4));
-    for (const float side : {-1.1f, 1.1f}) airframe.Add<BoxCollider>(Vector3(0.2f, 0.3f, 3.3f), Vector3(side, 0.15f, 0.2f));
+    for (const float side : {-1.1f, 1.1f})
+        airframe.Add<BoxCollider>(Vector3(0.2f, 0.3f, 3.3f), Vector3(side, 0.15f, 0.2f));
     AddRotor(helicopter, airframe);
     AddCrew(helicopter, airframe);
 }

@@ -76,7 +76,8 @@ void Horizon(MeshBuilder& model) {
 
 void FlightPathMarker(MeshBuilder& model) {
     Stroke(model, Circle({}, 1.5f), MARKER_INK);
-    for (const Vector2 way : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1)}) Stroke(model, {way * 1.5f, way * 3.4f}, MARKER_INK);
+    for (const Vector2 way : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1)})
+        Stroke(model, {way * 1.5f, way * 3.4f}, MARKER_INK);
 }
 
 SceneObject& AddFace(SceneObject& parent, std::string name, const MeshPtr& mesh) {
@@ -101,7 +102,9 @@ SceneObject& AddHud(SceneObject& parent, const MeshPtr& mesh) {
 
 }  // namespace
 
-SceneObject& AddGunSight(SceneObject& parent) { return AddHud(parent, Model<RingSight>()); }
+SceneObject& AddGunSight(SceneObject& parent) {
+    return AddHud(parent, Model<RingSight>());
+}
 
 SceneObject& AddTankSight(SceneObject& parent, SceneObject& hull, SceneObject& tower) {
     SceneObject& hud = AddHud(parent, Model<RangeMarks>());

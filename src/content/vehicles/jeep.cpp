@@ -22,13 +22,21 @@ constexpr Vector3 TAIL_SEAT{0, 0.95f, -1.85f};
 constexpr Vector3 GUN_PIVOT{0, 2.08f, -0.4f};
 
 void Nose(MeshBuilder& model) {
-    model.PrismX({{0.7f, 0.6f}, {0.7f, 1.25f}, {1.85f, 1.17f}, {1.93f, 1.08f}, {1.93f, 0.6f}}, -0.6f, 0.6f, OLIVE, 0.05f);
+    model.PrismX({{0.7f, 0.6f}, {0.7f, 1.25f}, {1.85f, 1.17f}, {1.93f, 1.08f}, {1.93f, 0.6f}}, -0.6f, 0.6f, OLIVE,
+                 0.05f);
     model.Box({0, 0.56f, 2.02f}, {1.75f, 0.13f, 0.14f}, GUNMETAL);
     model.At({0, 1.215f, 1.3f}, {4, 0, 0}, [&] { model.Box({}, {0.22f, 0.01f, 1.05f}, KHAKI); });
     for (int slot = -2; slot <= 2; ++slot) model.Box({slot * 0.105f, 0.88f, 1.93f}, {0.055f, 0.36f, 0.02f}, BLACK);
     model.MirrorX([&] {
         model.Cylinder({0.42f, 0.96f, 1.9f}, {0.42f, 0.96f, 1.96f}, 0.1f, Glowing(LAMP, 0.6f));
-        model.PrismX({{0.58f, 0.58f}, {0.86f, 1.06f}, {1.72f, 1.06f}, {1.92f, 0.88f}, {1.88f, 0.84f}, {1.7f, 1}, {0.9f, 1}, {0.66f, 0.58f}},
+        model.PrismX({{0.58f, 0.58f},
+                      {0.86f, 1.06f},
+                      {1.72f, 1.06f},
+                      {1.92f, 0.88f},
+                      {1.88f, 0.84f},
+                      {1.7f, 1},
+                      {0.9f, 1},
+                      {0.66f, 0.58f}},
                      0.58f, 0.99f, OLIVE);
     });
 }
@@ -39,8 +47,18 @@ void Tub(MeshBuilder& model) {
     model.Box({0, 0.75f, -1.3f}, {1.36f, 0.34f, 1.3f}, OLIVE_DARK);
     model.Box({0, 0.92f, 0.68f}, {1.7f, 0.66f, 0.14f}, OLIVE);
     model.MirrorX([&] {
-        model.PrismX({{0.7f, 0.53f}, {0.7f, 1.22f}, {0.5f, 1.22f}, {0.3f, 0.82f}, {-0.3f, 0.82f}, {-0.48f, 1.22f}, {-1.95f, 1.22f},
-                      {-1.95f, 0.7f}, {-1.84f, 0.7f}, {-1.66f, 1}, {-0.9f, 1}, {-0.7f, 0.53f}},
+        model.PrismX({{0.7f, 0.53f},
+                      {0.7f, 1.22f},
+                      {0.5f, 1.22f},
+                      {0.3f, 0.82f},
+                      {-0.3f, 0.82f},
+                      {-0.48f, 1.22f},
+                      {-1.95f, 1.22f},
+                      {-1.95f, 0.7f},
+                      {-1.84f, 0.7f},
+                      {-1.66f, 1},
+                      {-0.9f, 1},
+                      {-0.7f, 0.53f}},
                      0.8f, 0.87f, OLIVE);
         model.Box({0.82f, 1.02f, -1.28f}, {0.36f, 0.05f, 0.9f}, OLIVE_DARK);
         model.Box({0.72f, 1.08f, -1.96f}, {0.2f, 0.28f, 0.05f}, OLIVE);
@@ -75,10 +93,13 @@ void Body(MeshBuilder& model) {
 
 /// It faces forwards only, so that the driver sees clearly.
 void Windscreen(MeshBuilder& model) {
-    model.Quad({0.8f, 1.25f, 0.72f}, {0.78f, 1.96f, 0.62f}, {-0.78f, 1.96f, 0.62f}, {-0.8f, 1.25f, 0.72f}, Glossy(GLASS));
+    model.Quad({0.8f, 1.25f, 0.72f}, {0.78f, 1.96f, 0.62f}, {-0.78f, 1.96f, 0.62f}, {-0.8f, 1.25f, 0.72f},
+               Glossy(GLASS));
 }
 
-void Wheel(MeshBuilder& model) { BuildWheel(model, WHEEL_RADIUS, 0.3f, OLIVE); }
+void Wheel(MeshBuilder& model) {
+    BuildWheel(model, WHEEL_RADIUS, 0.3f, OLIVE);
+}
 
 void SteeringWheel(MeshBuilder& model) {
     model.Lathe({}, Vector3::FORWARD, {{0.16f, 0}, {0.175f, 0.018f}, {0.19f, 0}, {0.16f, 0}}, POLYMER, 12);
@@ -119,9 +140,13 @@ void BuildJeep(SceneObject& root) {
     // Any lower, and it would point at the heads in front.
     gun.maxPitch = 15;
     gun.minPitch = -50;
-    AddSeat(car, root, {.position = FRONT_SEAT, .exit = {1.3f, -0.7f, 0}, .doorway = {{0.3f, 0.3f, -0.6f}, {0.95f, 2.1f, 0.8f}}});
     AddSeat(car, root,
-            {.position = TAIL_SEAT, .yaw = 180, .exit = {0, -0.7f, 1.1f}, .doorway = {{-0.8f, 0.3f, -2.05f}, {0.8f, 1.9f, -1.6f}}});
+            {.position = FRONT_SEAT, .exit = {1.3f, -0.7f, 0}, .doorway = {{0.3f, 0.3f, -0.6f}, {0.95f, 2.1f, 0.8f}}});
+    AddSeat(car, root,
+            {.position = TAIL_SEAT,
+             .yaw = 180,
+             .exit = {0, -0.7f, 1.1f},
+             .doorway = {{-0.8f, 0.3f, -2.05f}, {0.8f, 1.9f, -1.6f}}});
 }
 
 }  // namespace anvil

@@ -77,7 +77,8 @@ const GunSpec& SpecOf(Gun gun) {
     static const GunSpec specs[] = {
         Automatic(0.12f, 80, 0.012f, {.damage = 42, .balanceDamage = 35, .heavy = true}, 0.65f),
         Automatic(0.09f, 120, 0.016f, {.damage = 38, .balanceDamage = 35, .heavy = true}, 0.8f),
-        Explosive(0.25f, 8, 6, {.damage = 300, .blastDamage = 150, .blastRadius = 5, .rocket = true}, Sound::RocketLaunch, 3),
+        Explosive(0.25f, 8, 6, {.damage = 300, .blastDamage = 150, .blastRadius = 5, .rocket = true},
+                  Sound::RocketLaunch, 3),
         Explosive(0.5f, 1, 3.5f, {.damage = 1000, .blastDamage = 250, .blastRadius = 7}, Sound::Cannon, 7),
     };
     return specs[static_cast<int>(gun)];
@@ -143,7 +144,6 @@ Camera& AddGunCamera(SceneObject& parent, Vector3 position, float fieldOfView) {
 }
 
 void AddHorn(Seat& seat, float pitch) {
-    static const Sprite picture = IconSprite(Icon::Sound);
     SceneObject& object = seat.Object().AddChild("Horn");
     auto& horn = object.Add<CarHorn>();
     horn.configuration = {.ammo = Weapon::BOTTOMLESS,
@@ -153,7 +153,7 @@ void AddHorn(Seat& seat, float pitch) {
                           .muzzle = object,
                           .effInfantry = No,
                           .effUnarmored = No};
-    horn.uiSprite = picture;
+    horn.uiSprite = IconSprite(Icon::Bell);
     auto& sound = object.Add<AudioSource>();
     sound.clip = SoundClip(Sound::Horn);
     sound.pitch = pitch;

@@ -21,14 +21,22 @@ constexpr Vector3 PILLION_SEAT{0, 1, -0.8f};
 
 void Body(MeshBuilder& model) {
     model.Box({0, 0.5f, 0}, {0.4f, 0.36f, 1.7f}, GUNMETAL);
-    model.PrismX({{0.1f, 0.62f}, {0.1f, 0.94f}, {0.3f, 1.08f}, {0.58f, 1.06f}, {1.08f, 0.8f}, {1.1f, 0.58f}}, -0.25f, 0.25f, KHAKI, 0.06f);
-    model.PrismX({{0.12f, 0.7f}, {0.12f, 0.92f}, {-0.42f, 0.9f}, {-0.55f, 1}, {-1.02f, 1}, {-1.02f, 0.7f}}, -0.19f, 0.19f, POLYMER, 0.04f);
+    model.PrismX({{0.1f, 0.62f}, {0.1f, 0.94f}, {0.3f, 1.08f}, {0.58f, 1.06f}, {1.08f, 0.8f}, {1.1f, 0.58f}}, -0.25f,
+                 0.25f, KHAKI, 0.06f);
+    model.PrismX({{0.12f, 0.7f}, {0.12f, 0.92f}, {-0.42f, 0.9f}, {-0.55f, 1}, {-1.02f, 1}, {-1.02f, 0.7f}}, -0.19f,
+                 0.19f, POLYMER, 0.04f);
     model.Box({0, 0.4f, 0}, {1.05f, 0.04f, 0.56f}, POLYMER);
     for (const float z : {HUB.z, -HUB.z}) model.Beam({-HUB.x, HUB.y, z}, {HUB.x, HUB.y, z}, {0.06f, 0.06f}, STEEL);
     model.MirrorX([&] {
         for (const float end : {1.0f, -1.0f}) {
-            model.PrismX({{0.24f * end, 0.42f}, {0.42f * end, 0.86f}, {0.95f * end, 0.86f}, {1.14f * end, 0.72f}, {1.1f * end, 0.68f},
-                          {0.92f * end, 0.78f}, {0.48f * end, 0.78f}, {0.31f * end, 0.42f}},
+            model.PrismX({{0.24f * end, 0.42f},
+                          {0.42f * end, 0.86f},
+                          {0.95f * end, 0.86f},
+                          {1.14f * end, 0.72f},
+                          {1.1f * end, 0.68f},
+                          {0.92f * end, 0.78f},
+                          {0.48f * end, 0.78f},
+                          {0.31f * end, 0.42f}},
                          0.18f, 0.7f, KHAKI);
             model.Beam({0.4f, 0.91f, 0.58f * end}, {0.4f, 0.91f, 1.02f * end}, {0.03f, 0.03f}, POLYMER);
         }
@@ -41,7 +49,9 @@ void Body(MeshBuilder& model) {
     model.Box({0, 0.78f, -1.03f}, {0.2f, 0.06f, 0.03f}, Glowing(SIGNAL_RED, 0.4f));
 }
 
-void Wheel(MeshBuilder& model) { BuildWheel(model, WHEEL_RADIUS, 0.3f, STEEL); }
+void Wheel(MeshBuilder& model) {
+    BuildWheel(model, WHEEL_RADIUS, 0.3f, STEEL);
+}
 
 void Handlebar(MeshBuilder& model) {
     model.Cylinder({}, {0, 0.28f, -0.04f}, 0.03f, POLYMER, 6);
@@ -81,7 +91,10 @@ void BuildQuadbike(SceneObject& root) {
                      .pose = Seat::SitAnimation::Quad}),
             1.35f);
     AddSeat(car, root,
-            {.position = PILLION_SEAT, .yaw = 180, .exit = {0, -0.8f, 1.1f}, .doorway = {{-0.4f, 0.2f, -1.1f}, {0.4f, 1.5f, -0.7f}}});
+            {.position = PILLION_SEAT,
+             .yaw = 180,
+             .exit = {0, -0.8f, 1.1f},
+             .doorway = {{-0.4f, 0.2f, -1.1f}, {0.4f, 1.5f, -0.7f}}});
 }
 
 }  // namespace anvil

@@ -37,12 +37,15 @@ constexpr float TRACK_WIDTH = 0.62f;
 constexpr float TRACK_REPEAT = 0.6f;
 
 void Hull(MeshBuilder& model) {
-    model.PrismX({{2.2f, 0.45f}, {2.8f, 1}, {2.8f, 1.2f}, {-2.75f, 1.2f}, {-2.75f, 0.9f}, {-2.4f, 0.45f}}, -1, 1, OLIVE_DARK);
-    model.PrismX({{2.88f, 1.12f}, {1.5f, 1.58f}, {-1.2f, 1.58f}, {-1.4f, 1.7f}, {-2.7f, 1.7f}, {-2.85f, 1.12f}}, -1.62f, 1.62f, OLIVE, 0.08f);
+    model.PrismX({{2.2f, 0.45f}, {2.8f, 1}, {2.8f, 1.2f}, {-2.75f, 1.2f}, {-2.75f, 0.9f}, {-2.4f, 0.45f}}, -1, 1,
+                 OLIVE_DARK);
+    model.PrismX({{2.88f, 1.12f}, {1.5f, 1.58f}, {-1.2f, 1.58f}, {-1.4f, 1.7f}, {-2.7f, 1.7f}, {-2.85f, 1.12f}}, -1.62f,
+                 1.62f, OLIVE, 0.08f);
     model.At({0, 1.47f, 1.9f}, {18, 0, 0}, [&] { model.BevelBox({}, {0.7f, 0.1f, 0.5f}, 0.04f, OLIVE_DARK); });
     model.MirrorX([&] {
         for (int plate = 0; plate < 4; ++plate)
-            model.Box({1.68f, 1.04f, 1.83f - plate * 1.24f}, {0.06f, 0.44f, 1.19f}, plate % 2 ? OLIVE : OLIVE.Shaded(0.88f));
+            model.Box({1.68f, 1.04f, 1.83f - plate * 1.24f}, {0.06f, 0.44f, 1.19f},
+                      plate % 2 ? OLIVE : OLIVE.Shaded(0.88f));
         model.Box({1.2f, 1.3f, 2.58f}, {0.26f, 0.16f, 0.2f}, OLIVE_DARK);
         model.Box({1.2f, 1.31f, 2.69f}, {0.18f, 0.09f, 0.02f}, Glowing(LAMP, 0.6f));
         model.Box({0.6f, 1.7f, -2.05f}, {0.9f, 0.03f, 1}, GUNMETAL);
@@ -53,7 +56,8 @@ void Hull(MeshBuilder& model) {
 void Tower(MeshBuilder& model) {
     const auto ring = [](float y, float scale, float nose) {
         std::vector<Vector3> points;
-        for (const Vector2 p : {Vector2(0.45f, nose), Vector2(1.2f, nose - 0.7f), Vector2(1.2f, -0.7f), Vector2(0.9f, -1.6f)}) {
+        for (const Vector2 p :
+             {Vector2(0.45f, nose), Vector2(1.2f, nose - 0.7f), Vector2(1.2f, -0.7f), Vector2(0.9f, -1.6f)}) {
             points.emplace_back(p.x * scale, y, p.y);
             points.insert(points.begin(), {-p.x * scale, y, p.y});
         }
@@ -65,7 +69,8 @@ void Tower(MeshBuilder& model) {
     model.Cylinder({-0.5f, 0.76f, -0.5f}, {-0.5f, 0.82f, -0.5f}, 0.3f, OLIVE_DARK);
     model.Beam({-0.65f, 0.7f, -1.4f}, {-0.65f, 2.5f, -1.55f}, {0.02f, 0.02f}, BLACK);
     model.MirrorX([&] {
-        for (const float z : {0.1f, 0.26f, 0.42f}) model.Cylinder({1.08f, 0.48f, z}, {1.24f, 0.7f, z + 0.12f}, 0.055f, GUNMETAL, 5);
+        for (const float z : {0.1f, 0.26f, 0.42f})
+            model.Cylinder({1.08f, 0.48f, z}, {1.24f, 0.7f, z + 0.12f}, 0.055f, GUNMETAL, 5);
     });
 }
 
@@ -100,8 +105,8 @@ void RoadWheels(MeshBuilder& model) {
 
 void Belt(MeshBuilder& model) {
     constexpr float THICKNESS = 0.07f;
-    const MeshBuilder::Outline loop{{-2.5f, 0.42f}, {2.5f, 0.42f}, {2.8f, 0.1f}, {2.6f, -0.26f}, {1.85f, -0.7f},
-                                    {-1.85f, -0.7f}, {-2.6f, -0.26f}, {-2.8f, 0.1f}};
+    const MeshBuilder::Outline loop{{-2.5f, 0.42f}, {2.5f, 0.42f},   {2.8f, 0.1f},    {2.6f, -0.26f},
+                                    {1.85f, -0.7f}, {-1.85f, -0.7f}, {-2.6f, -0.26f}, {-2.8f, 0.1f}};
     const Vector3 half(TRACK_WIDTH / 2, 0, 0);
     model.Essential([&] {
         for (std::size_t i = 0; i < loop.size(); ++i) {
@@ -111,11 +116,13 @@ void Belt(MeshBuilder& model) {
             const Vector3 inwards = Cross(Vector3::RIGHT, (to - from).Normalized()) * THICKNESS;
             const int repeats = std::max(RoundToInt(Distance(from, to) / TRACK_REPEAT), 1);
             for (int piece = 0; piece < repeats; ++piece) {
-                // The texture's u runs against the belt's travel, so that a rising offset moves the links along with it.
+                // The texture's u runs against the belt's travel, so that a rising offset moves the links along with
+                // it.
                 const Vector3 a = Lerp(from, to, (piece + 1.0f) / repeats);
                 const Vector3 d = Lerp(from, to, static_cast<float>(piece) / repeats);
                 model.Quad(a + half, a - half, d - half, d + half, WHITE);
-                for (const Vector3 side : {half, -half}) model.Quad(a + side, a + side + inwards, d + side + inwards, d + side, WHITE);
+                for (const Vector3 side : {half, -half})
+                    model.Quad(a + side, a + side + inwards, d + side + inwards, d + side, WHITE);
             }
         }
     });
@@ -124,7 +131,8 @@ void Belt(MeshBuilder& model) {
 const MaterialPtr& BeltMaterial() {
     static const MaterialPtr material = [] {
         Bitmap links(16, 1);
-        for (int x = 0; x < links.width; ++x) links.At(x, 0) = Pixel::From(x % 8 < 2 ? BLACK : x % 8 < 4 ? ROCK_DARK : GUNMETAL);
+        for (int x = 0; x < links.width; ++x)
+            links.At(x, 0) = Pixel::From(x % 8 < 2 ? BLACK : x % 8 < 4 ? ROCK_DARK : GUNMETAL);
         MaterialPtr belt = LitMaterial();
         belt->mainTexture = MakeTexture(std::move(links));
         belt->mainTexture->repeat = belt->mainTexture->mipmaps = true;
@@ -139,7 +147,8 @@ void AddRunningGear(Tank& tank, float side, Tank::Wheels& wheels, Ref<SceneObjec
     constexpr float REACH = Tank::WHEEL_DISTANCE / 2;
     constexpr float RADIUS = Tank::DEFAULT_WHEEL_HEIGHT;
     for (const float z : {REACH, -REACH, 0.0f}) {
-        WheelCollider& wheel = AddWheel(tank.Object(), {side * TRACK_X, RADIUS, z}, RADIUS, (TANK.mass + TOWER_MASS + CANNON_MASS) / 6, 7);
+        WheelCollider& wheel =
+            AddWheel(tank.Object(), {side * TRACK_X, RADIUS, z}, RADIUS, (TANK.mass + TOWER_MASS + CANNON_MASS) / 6, 7);
         wheel.suspensionTravel = 0.3f;
         wheel.forwardFriction.grip = 0.85f;
         // It holds its line by the middle wheels, and lets the ends slide round them.

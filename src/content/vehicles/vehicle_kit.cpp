@@ -35,9 +35,12 @@ Sprite Blip(const MeshPtr& model) {
     static std::map<MeshPtr, Sprite> blips;
     Sprite& blip = blips[model];
     if (!blip) {
-        blip = MakeTexture(MeshPicture(
-            *model,
-            {.width = SIZE, .height = SIZE, .viewAngles = {90, 0, 0}, .margin = 5, .silhouette = Color::WHITE, .outline = 4}));
+        blip = MakeTexture(MeshPicture(*model, {.width = SIZE,
+                                                .height = SIZE,
+                                                .viewAngles = {90, 0, 0},
+                                                .margin = 5,
+                                                .silhouette = Color::WHITE,
+                                                .outline = 4}));
         blip.texture->mipmaps = true;
     }
     return blip;
@@ -123,7 +126,8 @@ void AddCarWheels(Car& car, float mass, const AxleSpec& spec) {
     car.maxTorque = spec.acceleration * torquePerAcceleration;
     for (const float end : {1.0f, -1.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            WheelCollider& wheel = AddWheel(car.Object(), Scale(spec.hub, {side, 1, end}), spec.radius, load, FREQUENCY);
+            WheelCollider& wheel =
+                AddWheel(car.Object(), Scale(spec.hub, {side, 1, end}), spec.radius, load, FREQUENCY);
             wheel.forwardFriction.grip = 1.1f;
             wheel.sidewaysFriction.grip = end > 0 ? FRONT_GRIP : REAR_GRIP;
             wheel.rollingResistance = 0.5f * torquePerAcceleration;
@@ -140,12 +144,15 @@ void BuildWheel(MeshBuilder& model, float radius, float width, Color rim) {
     constexpr int SIDES = 12;
     const float half = width / 2;
     const float shoulder = radius * 0.86f;
-    model.Lathe({}, Vector3::RIGHT, {{shoulder, -half}, {radius, -half * 0.6f}, {radius, half * 0.6f}, {shoulder, half}},
-                palette::RUBBER, SIDES);
+    model.Lathe({}, Vector3::RIGHT,
+                {{shoulder, -half}, {radius, -half * 0.6f}, {radius, half * 0.6f}, {shoulder, half}}, palette::RUBBER,
+                SIDES);
     model.Cylinder({-half - 0.01f, 0, 0}, {half + 0.01f, 0, 0}, radius * 0.55f, rim, 8);
     // Spokes, which show that it turns.
     for (const float angle : {0.0f, 90.0f})
-        model.At({}, {angle, 0, 0}, [&] { model.Box({}, {width + 0.05f, radius * 0.85f, radius * 0.16f}, rim.Shaded(0.6f)); });
+        model.At({}, {angle, 0, 0}, [&] {
+            model.Box({}, {width + 0.05f, radius * 0.85f, radius * 0.16f}, rim.Shaded(0.6f));
+        });
 }
 
 void BuildChair(MeshBuilder& model, Vector3 cushion, Color color) {

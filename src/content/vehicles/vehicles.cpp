@@ -7,7 +7,8 @@ namespace anvil {
 const Template& VehicleTemplate(VehicleKind kind) {
     // In the order of `VehicleKind`.
     static const Template templates[] = {
-        {"jeep", BuildJeep}, {"quadbike", BuildQuadbike}, {"tank", BuildTank}, {"helicopter", BuildHelicopter}, {"boat", BuildBoat},
+        {"jeep", BuildJeep}, {"quadbike", BuildQuadbike}, {"tank", BuildTank}, {"helicopter", BuildHelicopter},
+        {"boat", BuildBoat},
     };
     return templates[static_cast<int>(kind)];
 }

@@ -7,8 +7,8 @@ namespace anvil {
 
 enum class VehicleKind { Jeep, Quadbike, Tank, Helicopter, Boat };
 
-/// Named "jeep", "quadbike", "tank", "helicopter" and "boat". The origin of a car or tank is on the ground beneath it, a
-/// helicopter's 0.4 m above the ground, and a boat's on the water's surface.
+/// Named "jeep", "quadbike", "tank", "helicopter" and "boat". The origin of a car or tank is on the ground beneath it,
+/// a helicopter's 0.4 m above the ground, and a boat's on the water's surface.
 const Template& VehicleTemplate(VehicleKind kind);
 
 /// Puts a spawner into the scene being built. `position` is on the ground or the water's surface, and `yaw` in degrees.
