@@ -1,0 +1,63 @@
+#include "bench/bot_battle.h"
+
+#include <stdexcept>
+
+#include "actors/actor.h"
+#include "actors/actor_manager.h"
+#include "ai/ai_actor_controller.h"
+#include "engine/core.h"
+#include "net/room/battle_server.h"
+#include "player/environment/scenery_camera.h"
+#include "player/fps_actor_controller.h"
+#include "ui/battle/score_ui.h"
+#include "ui/game_manager.h"
+#include "ui/quality_level_settings.h"
+
+namespace anvil {
+namespace {
+
+/// Far enough ahead of the eyes to be outside the head.
+constexpr float LENS_OFFSET = 0.2f;
+
+AiActorController* FirstLivingBot() {
+    for (const Actor* soldier : ActorManager::instance->actors)
+        if (auto* brain = dynamic_cast<AiActorController*>(soldier->controller.Get()); brain && !soldier->dead)
+            return brain;
+    return nullptr;
+}
+
+}  // namespace
+
+void BotBattle::Load() const {
+    if (!Scenes::Exists(map)) throw std::runtime_error("there is no map \"" + map + "\"");
+    if (!GameManager::instance) Template::Load("_Managers").Instantiate();
+    QualityLevelSettings::ApplyQualitySettings(QualityLevelSettings::Level::Normal);
+    BattleServer::SelectedNetworkMode = false;
+    ActorManager::instance->team0Bots = bots / 2;
+    ActorManager::instance->team1Bots = bots - bots / 2;
+    GameManager::instance->noVehicles = !vehicles;
+    GameManager::instance->nightMode = night;
+    Scenes::Load(map);
+}
+
+BotCamera& BotCamera::Create() {
+    Camera& scenery = *SceneryCamera::instance->camera;
+    scenery.SetEnabled(false);
+    FpsActorController::instance->DisableCameras();
+    GameManager::instance->CancelCall("OpenPlayerLoadout");
+
+    SceneObject& object = SceneObject::Create("Bot Camera", scenery.Object().Position(), scenery.Object().Rotation());
+    object.tag = Camera::MAIN_TAG;
+    object.Add<Camera>().cullingMask = SceneryCamera::instance->cullingMask;
+    return object.Add<BotCamera>();
+}
+
+void BotCamera::OnAfterFrame() {
+    if (ScoreUi::instance && ScoreUi::instance->GameHasBeenOver) ScoreUi::instance->HideVictoryScreen();
+    if (!followed || followed->actor->dead) followed = FirstLivingBot();
+    if (!followed) return;
+    const Quaternion facing = Quaternion::Look(followed->FacingDirection());
+    Object().SetPose(followed->eyeTransform->Position() + facing * Vector3::FORWARD * LENS_OFFSET, facing);
+}
+
+}  // namespace anvil

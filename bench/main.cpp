@@ -1,0 +1,172 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "app/game.h"
+#include "bench/battle_meter.h"
+#include "bench/bot_battle.h"
+#include "engine/core.h"
+#include "engine/render/graphics.h"
+#include "foundation/color_scheme.h"
+#include "ui/battle/score_ui.h"
+#include "ui/game_manager.h"
+
+namespace anvil {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int MAX_BOTS = 1000;
+constexpr float MAX_SECONDS = 86400;
+/// The first wave of bots comes long before this.
+constexpr float MAX_WAIT_FOR_BOTS = 300;
+constexpr double BYTES_PER_MEGABYTE = 1024 * 1024;
+
+struct BenchOptions {
+    AppOptions app;
+    BotBattle battle;
+    float seconds = 0;
+    bool draw = false;
+    std::string screenshot;
+};
+
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+template <class Work>
+double MillisecondsOf(clockid_t clock, Work work) {
+    const double start = Milliseconds(clock);
+    work();
+    return Milliseconds(clock) - start;
+}
+
+double ResidentMegabytes() {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / BYTES_PER_MEGABYTE;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / BYTES_PER_MEGABYTE;
+}
+
+double Rounded(double value) {
+    return std::round(value * 1e4) / 1e4;
+}
+
+Json Summarise(std::vector<double> times) {
+    std::ranges::sort(times);
+    return {{"mean", Rounded(std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()))},
+            {"p99", Rounded(times[(times.size() - 1) * 99 / 100])},
+            {"max", Rounded(times.back())}};
+}
+
+/// Answers the seconds from the load's start to the end of the battle's first frame.
+double StartBattle(Game& game, const BotBattle& battle) {
+    battle.Load();
+    const double loadTime = MillisecondsOf(CLOCK_MONOTONIC, [&] {
+        game.RunFrame();
+        game.RunFrame();
+    });
+    if (!GameManager::instance->ingame) throw std::runtime_error("\"" + battle.map + "\" is not a battle map");
+    BotCamera::Create();
+    while (battle.bots > 0 && !BattleMeter::HasLivingBot()) {
+        if (Time::SinceSceneLoad() > MAX_WAIT_FOR_BOTS) throw std::runtime_error("no bot has spawned");
+        game.RunFrame();
+    }
+    return loadTime / 1e3;
+}
+
+void LogOutcome(const BattleMeter& meter) {
+    const ScoreUi& score = *ScoreUi::instance;
+    Log::Info("Blue against red: score {}:{}, points held {}:{}, points taken {}:{}", score.blueScore, score.redScore,
+              score.blueFlags, score.redFlags, meter.captures[TEAM_BLUE], meter.captures[TEAM_RED]);
+}
+
+Json Run(const BenchOptions& options) {
+    Game game(options.app);
+    if (options.draw || !options.screenshot.empty()) Graphics::Start();
+    Json report = {{"load_s", Rounded(StartBattle(game, options.battle))}};
+
+    const int frames = std::max(RoundToInt(options.seconds / Time::FIXED_STEP), 1);
+    std::vector<double> frameTimes(frames), drawTimes(options.draw ? frames : 0);
+    BattleMeter meter;
+    double residentAtHalfTime = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame == frames / 2) residentAtHalfTime = ResidentMegabytes();
+        frameTimes[frame] = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { game.RunFrame(); });
+        meter.Observe();
+        if (!options.draw) continue;
+        drawTimes[frame] = MillisecondsOf(CLOCK_MONOTONIC, [] {
+            Graphics::DrawFrame();
+            Graphics::Finish();
+        });
+    }
+
+    report["frame_ms"] = Summarise(frameTimes);
+    if (options.draw) {
+        report["draw_ms"] = Summarise(drawTimes);
+        report["draw_ms"].erase("max");
+    }
+    report["rss_mb"] = Rounded(PeakResidentMegabytes());
+    report["rss_growth_mb"] = Rounded(ResidentMegabytes() - residentAtHalfTime);
+    report["deaths"] = meter.deaths;
+    report["captures"] = meter.captures[TEAM_BLUE] + meter.captures[TEAM_RED];
+    report["alive_share"] = Rounded(meter.AliveShare());
+    report["stuck_share"] = Rounded(meter.StuckShare());
+    report["metres"] = {{"car", RoundToInt(meter.metres.car)},
+                        {"tank", RoundToInt(meter.metres.tank)},
+                        {"helicopter", RoundToInt(meter.metres.helicopter)},
+                        {"boat", RoundToInt(meter.metres.boat)}};
+    LogOutcome(meter);
+    if (!options.screenshot.empty()) Graphics::Capture().SavePng(options.screenshot);
+    report["errors"] = Log::ErrorCount();
+    report["hash"] = Format("{:016x}", BattleMeter::Hash());
+    return report;
+}
+
+void AddBenchOptions(CLI::App& parser, BenchOptions& options) {
+    parser.add_option("--map", options.battle.map, "The battle scene's name")->required();
+    parser.add_option("--bots", options.battle.bots, "How many, split evenly")->required()->check(CLI::Range(0, MAX_BOTS));
+    parser.add_option("--seconds", options.seconds, "Game seconds from the bots' first spawn")
+        ->required()
+        ->check(CLI::Range(0.0f, MAX_SECONDS));
+    parser.add_option("--seed", options.app.seed, "The same seed gives the same battle")->required();
+    parser.add_flag_callback(
+        "--no-vehicles", [&] { options.battle.vehicles = false; }, "Infantry only");
+    parser.add_flag("--night", options.battle.night, "Fight at night");
+    const auto drawAt = [&](const std::string& text) {
+        const std::optional<ScreenSize> size = ParseScreenSize(text);
+        if (!size) throw CLI::ValidationError("--draw", "expected a size such as 1136x640");
+        options.app.size = *size;
+        options.draw = true;
+    };
+    parser.add_option_function<std::string>("--draw", drawAt, "Draw every frame at this size")->type_name("WxH");
+    parser.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
+}
+
+}  // namespace
+}  // namespace anvil
+
+int main(int argc, char** argv) {
+    anvil::BenchOptions options;
+    CLI::App parser("Measures a battle of bots, with no display, and prints one line of JSON.", "anvilfront-bench");
+    anvil::AddBenchOptions(parser, options);
+    if (const std::optional<int> status = anvil::ParseCommandLine(parser, argc, argv)) return *status;
+    return anvil::RunProgram(parser.get_name(), [&] {
+        std::cout << anvil::Run(options).dump() << std::endl;
+        return EXIT_SUCCESS;
+    });
+}
