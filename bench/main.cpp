@@ -139,7 +139,9 @@ Json Run(const BenchOptions& options) {
 
 void AddBenchOptions(CLI::App& parser, BenchOptions& options) {
     parser.add_option("--map", options.battle.map, "The battle scene's name")->required();
-    parser.add_option("--bots", options.battle.bots, "How many, split evenly")->required()->check(CLI::Range(0, MAX_BOTS));
+    parser.add_option("--bots", options.battle.bots, "How many, split evenly")
+        ->required()
+        ->check(CLI::Range(0, MAX_BOTS));
     parser.add_option("--seconds", options.seconds, "Game seconds from the bots' first spawn")
         ->required()
         ->check(CLI::Range(0.0f, MAX_SECONDS));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ads/networks/gad.h"
 #include "app/frame_pacer.h"
 #include "content/content.h"
 #include "engine/input/input.h"
@@ -30,6 +31,7 @@ Game::Game(const AppOptions& options, Display display) {
 
     engine.emplace(Engine::Options{.seed = options.seed});
     if (!options.dataFolder.empty()) PlatformServices::OpenDataFolder(options.dataFolder);
+    GADBanner::OnRuntimeMethodLoad();
     RegisterContent();
 }
 

@@ -102,7 +102,8 @@ TEST_P(BridgedAdapterTest, CarriesAViewFromBindToClose) {
     Lines expected;
     for (int step = 0; const char* event : {"show", "complete", "close"}) {
         Report(slot.adapter, slot.showCompleteClose[step]);
-        if (slot.eventTexts[step] != "-") expected.push_back(Format("{} {} {}", event, slot.type, slot.eventTexts[step]));
+        if (slot.eventTexts[step] != "-")
+            expected.push_back(Format("{} {} {}", event, slot.type, slot.eventTexts[step]));
         ++step;
     }
     EXPECT_EQ(TakeEvents(), expected);
@@ -190,10 +191,10 @@ TEST_F(AdsTest, ClosingAnInProcessVideoCompletesItAndLoadsTheNext) {
         EXPECT_NE(sdk.ads.back(), first);
     }
     EXPECT_THAT(sdk.ads[1]->description, EndsWith("301 UUID UUID"));
-    EXPECT_THAT(TakeEvents(), ElementsAre("show 301 ADVIDEO_SHOW", "complete 301 ADVideoComplete",
-                                          "close 301 ADVIDEO_CLOSE", "loaded 302 ADVIDEO_LOAD_SUCCESS",
-                                          "show 302 ADVIDEO_SHOW", "complete 302 ADVideoComplete",
-                                          "close 302 ADVIDEO_CLOSE"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("show 301 ADVIDEO_SHOW", "complete 301 ADVideoComplete", "close 301 ADVIDEO_CLOSE",
+                            "loaded 302 ADVIDEO_LOAD_SUCCESS", "show 302 ADVIDEO_SHOW", "complete 302 ADVideoComplete",
+                            "close 302 ADVIDEO_CLOSE"));
     EXPECT_EQ(listener._requestQueue.size(), 2u);
 
     DestroyNow(&FBInterstitial::Instance().Object());

@@ -105,8 +105,8 @@ TEST_F(DesktopAdsTest, AnalyticsRecordsCountOnlyOnceAHostHasStarted) {
     UmengSDKHost::Event("labelled", "x");
     UmengSDKHost::StartLevel("");
     UmengSDKHost::SetUserLevel(3);
-    EXPECT_THAT(analytics.records,
-                ElementsAre("start App_Android", "scene_Splash", "plain", "labelled x", "user level 3", "use 测试道具"));
+    EXPECT_THAT(analytics.records, ElementsAre("start App_Android", "scene_Splash", "plain", "labelled x",
+                                               "user level 3", "use 测试道具"));
 }
 
 }  // namespace
