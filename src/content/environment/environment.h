@@ -42,7 +42,4 @@ SceneObject& AddDaylight(Climate climate, float sunYaw);
 /// Only the look of a sea.
 SceneObject& AddSea(Climate climate, float height);
 
-/// Registers the scenes "Intro" and "CommandRoom", which are not on the player's way.
-void RegisterEnvironmentScenes();
-
 }  // namespace anvil
