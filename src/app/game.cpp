@@ -39,6 +39,12 @@ void Game::LoadSplash() {
     Scenes::Load(SPLASH_BUILD_INDEX);
 }
 
+void Game::LoadFirstScene(const AppOptions& options) {
+    if (options.scene.empty()) return LoadSplash();
+    if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene \"" + options.scene + "\"");
+    Scenes::Load(options.scene);
+}
+
 void Game::RunInWindow() {
     FramePacer pacer;
     bool focused = true;

@@ -21,6 +21,8 @@ public:
 
     /// Begins the player's way through the scenes, at the end of the next frame.
     static void LoadSplash();
+    /// The splash, or the scene that the options name. Throws `std::runtime_error` for an unknown one.
+    static void LoadFirstScene(const AppOptions& options);
 
     void RunFrame(float realDelta = Time::FIXED_STEP, bool draw = false) { engine->RunFrame(realDelta, draw); }
 

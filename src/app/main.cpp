@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     return RunProgram(parser.get_name(), [&] {
         Game game(options, Game::Display::Window);
         Audio::OpenDevice();
-        Game::LoadSplash();
+        Game::LoadFirstScene(options);
         game.RunInWindow();
         return EXIT_SUCCESS;
     });

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "engine/engine.h"
 #include "engine/platform/files.h"
 
 namespace anvil {
@@ -67,6 +68,9 @@ void AddGameOptions(CLI::App& parser, AppOptions& options) {
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     AddParsedOption(parser, "--seed", "N", "Seed of the random source, for a repeatable battle", options.seed,
                     ParseWhole<std::uint64_t>);
+    if (Engine::IsDevelopmentBuild()) {
+        parser.add_option("--scene", options.scene, "Start in one of the developer's scenes")->type_name("NAME");
+    }
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int argc, const char* const* argv) {

@@ -32,6 +32,7 @@ struct AppOptions {
     ScreenSize size;
     bool fullscreen = false;
     std::uint64_t seed = 1;
+    std::string scene;  ///< Where a developer starts instead of the splash. Empty: the splash.
 };
 
 /// Declares the game's options on `parser`, which writes them into `options` when it parses.

@@ -68,7 +68,7 @@ Vector2 Locate(const std::string& control) {
 
 DriveSession::DriveSession(const AppOptions& options, std::ostream& output, Pace pace)
     : game(options), output(output), pace(pace) {
-    Game::LoadSplash();
+    Game::LoadFirstScene(options);
     RunFrame();
 }
 
