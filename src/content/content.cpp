@@ -2,6 +2,7 @@
 
 #include "content/bots/bot.h"
 #include "content/hud/hud.h"
+#include "content/devtools/devtools.h"
 #include "content/maps/maps.h"
 #include "content/menu/menu.h"
 #include "content/net/online.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterOnlineTemplates();
     RegisterPlayer();
     RegisterHud();
+    RegisterDeveloperTools();
 }
 
 }  // namespace anvil

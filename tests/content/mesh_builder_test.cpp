@@ -31,16 +31,34 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
         std::function<void(MeshBuilder&)> add;
     };
     const Case cases[] = {
-        {"box", 6, [&](MeshBuilder& model) { model.Box({1, 1, 1}, {1, 2, 3}, paint); }},
-        {"bevelled", 7.88f, [&](MeshBuilder& model) { model.BevelBox({}, {2, 2, 2}, 0.1f, paint); }},
-        {"pyramid", 4, [&](MeshBuilder& model) { model.TaperedBox({}, {2, 2}, {0, 0}, 3, paint); }},
-        {"beam", 5, [&](MeshBuilder& model) { model.Beam({}, {3, -4, 0}, {1, 1}, paint); }},
+        {"box", 6,
+         [&](MeshBuilder& model) {
+             model.Box({1, 1, 1}, {1, 2, 3}, paint);
+         }},
+        {"bevelled", 7.88f,
+         [&](MeshBuilder& model) {
+             model.BevelBox({}, {2, 2, 2}, 0.1f, paint);
+         }},
+        {"pyramid", 4,
+         [&](MeshBuilder& model) {
+             model.TaperedBox({}, {2, 2}, {0, 0}, 3, paint);
+         }},
+        {"beam", 5,
+         [&](MeshBuilder& model) {
+             model.Beam({}, {3, -4, 0}, {1, 1}, paint);
+         }},
         {"concave", 3, [&](MeshBuilder& model) { model.PrismX(angle, 0, 1, paint); }},
         {"reversed", 3, [&](MeshBuilder& model) { model.PrismY(reversed, 1, 0, paint); }},
         {"bevelled prism", 2.92f, [&](MeshBuilder& model) { model.PrismZ(angle, 0, 1, paint, 0.1f); }},
-        {"cone", PI, [&](MeshBuilder& model) { model.Cone({}, {0, 0, -3}, 1, 0, paint, 64); }},
+        {"cone", PI,
+         [&](MeshBuilder& model) {
+             model.Cone({}, {0, 0, -3}, 1, 0, paint, 64);
+         }},
         {"tube", 3 * PI, [&](MeshBuilder& model) { model.Lathe({}, Vector3::UP, tube, paint, 64); }},
-        {"ellipsoid", 8 * PI, [&](MeshBuilder& model) { model.Ellipsoid({}, {1, 2, 3}, paint, 48); }},
+        {"ellipsoid", 8 * PI,
+         [&](MeshBuilder& model) {
+             model.Ellipsoid({}, {1, 2, 3}, paint, 48);
+         }},
         {"lump", 2.54f, [&](MeshBuilder& model) { model.Lump({}, Vector3::ONE, paint, 1, 0); }},
     };
     for (const Case& solid : cases) {

@@ -82,10 +82,32 @@ SceneObject& AddWalker(Vector3 position) {
 void AddFire(Vector3 position) {
     auto& fire = SceneObject::Create("Fire", position, Quaternion::Look(Vector3::UP)).Add<ParticleSystem>();
     fire.playOnAwake = true;
-    fire.emitters = {
-        {.rate = 8, .lifetime = 3, .speed = 1.6f, .cone = 12, .offset = {0, 0, 0.8f}, .size = 0.6f, .growth = 3, .startColor = SMOKE, .endColor = ROCK.WithAlpha(0)},
-        {.additive = true, .rate = 25, .lifetime = 0.6f, .speed = 1.8f, .cone = 25, .size = 0.7f, .startColor = FIRE, .endColor = SIGNAL_RED.WithAlpha(0)},
-        {.shape = ParticleShape::Glow, .additive = true, .rate = 20, .speed = 5, .cone = 35, .gravity = 0.6f, .size = 0.08f, .stretch = 0.05f, .startColor = LAMP}};
+    fire.emitters = {{.rate = 8,
+                      .lifetime = 3,
+                      .speed = 1.6f,
+                      .cone = 12,
+                      .offset = {0, 0, 0.8f},
+                      .size = 0.6f,
+                      .growth = 3,
+                      .startColor = SMOKE,
+                      .endColor = ROCK.WithAlpha(0)},
+                     {.additive = true,
+                      .rate = 25,
+                      .lifetime = 0.6f,
+                      .speed = 1.8f,
+                      .cone = 25,
+                      .size = 0.7f,
+                      .startColor = FIRE,
+                      .endColor = SIGNAL_RED.WithAlpha(0)},
+                     {.shape = ParticleShape::Glow,
+                      .additive = true,
+                      .rate = 20,
+                      .speed = 5,
+                      .cone = 35,
+                      .gravity = 0.6f,
+                      .size = 0.08f,
+                      .stretch = 0.05f,
+                      .startColor = LAMP}};
 }
 
 void AddWidgets() {
@@ -115,7 +137,8 @@ void AddWidgets() {
     Bitmap checks(2, 2, Pixel::From(theme::BLUE));
     checks.At(0, 0) = checks.At(1, 1) = Pixel::From(theme::RED);
     AddRawImage(content, "Raw Image", At(TOP_RIGHT, {-24, 0}, {110, 70}), MakeTexture(checks));
-    AddText(content, "Story", Fill(0, 80, 24, 0), "滚动视图里的文字会被裁剪。 Text in a scroll view is clipped.", theme::PARAGRAPH);
+    AddText(content, "Story", Fill(0, 80, 24, 0), "滚动视图里的文字会被裁剪。 Text in a scroll view is clipped.",
+            theme::PARAGRAPH);
 }
 
 }  // namespace
@@ -141,7 +164,8 @@ void ProvingGround::Build() {
 void ProvingGround::AddRagdoll(Vector3 position) {
     const Vector3 tilt(35, 40, 20);
     for (const Limb& limb : LIMBS) {
-        SceneObject& part = AddBlock(position + Quaternion::Euler(tilt) * limb.joint, limb.size, SIGNAL_RED, tilt, limb.center);
+        SceneObject& part =
+            AddBlock(position + Quaternion::Euler(tilt) * limb.joint, limb.size, SIGNAL_RED, tilt, limb.center);
         part.SetLayer(MOVING_LAYER);
         auto& body = part.Add<Rigidbody>(limb.parent < 0 ? 25 : 8);
         body.inertiaScale = 8;
@@ -215,7 +239,9 @@ void ProvingGround::AddPath() {
     });
 }
 
-void ProvingGround::AskForPath() { path = seeker->StartPath(WALL + Vector3(-0.5f, 0, -7), WALL + Vector3(-0.5f, 0, 7), 1); }
+void ProvingGround::AskForPath() {
+    path = seeker->StartPath(WALL + Vector3(-0.5f, 0, -7), WALL + Vector3(-0.5f, 0, 7), 1);
+}
 
 void ProvingGround::PenalisePath() {
     NavigationHost::active->Graph(0)->VisitNodes([](NavNode& node) {

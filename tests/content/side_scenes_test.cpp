@@ -52,9 +52,9 @@ TEST_F(SideScene, TheCommandRoomsCameraGlidesBetweenItsStationsAndFollowsThePoin
     EXPECT_EQ(strips.vertices.size(), 12u);
     EXPECT_EQ(strips.TriangleCount(), 6);
 
-    for (const auto& [key, station] : {std::pair(Key::W, rig.commandMapCameraPosition),
-                                       std::pair(Key::D, rig.economyTableCameraPosition),
-                                       std::pair(Key::S, rig.defaultCameraPosition)}) {
+    for (const auto& [key, station] :
+         {std::pair(Key::W, rig.commandMapCameraPosition), std::pair(Key::D, rig.economyTableCameraPosition),
+          std::pair(Key::S, rig.defaultCameraPosition)}) {
         const Vector3 start = camera.Position();
         Press(key);
         RunFrames(7);

@@ -51,7 +51,9 @@ TEST_F(Environment, ALevelOpensOnBlackAndItsProbesAreRenderedBehindThat) {
 
     const ReflectionProber& prober = *ReflectionProber::instance;
     ASSERT_TRUE(prober.normalProbe->Captured() && prober.nightVisionProbe->Captured());
-    const auto greenness = [](const ReflectionProbe& probe) { return (*probe.Captured())[2].g - (*probe.Captured())[2].b; };
+    const auto greenness = [](const ReflectionProbe& probe) {
+        return (*probe.Captured())[2].g - (*probe.Captured())[2].b;
+    };
     EXPECT_LT(greenness(*prober.normalProbe), 0);
     EXPECT_GT(greenness(*prober.nightVisionProbe), 0);
     EXPECT_EQ(prober.normalProbe->size, prober.enabledBounds);

@@ -24,9 +24,12 @@ struct Cheat {
 
 constexpr Cheat CHEATS[] = {
     {"No Damage Toggle", "无敌", "No damage", Icon::Health, [](SuperKey& panel, bool on) { panel.isTakeDamage = on; }},
-    {"Infinite Ammo Toggle", "无限弹药", "Infinite ammunition", Icon::Ammo, [](SuperKey& panel, bool on) { panel.isInfiniteAmmo = on; }},
-    {"Fast Movement Toggle", "五倍移动速度", "Fivefold movement", Icon::Run, [](SuperKey& panel, bool on) { panel.isFastMovement = on; }},
-    {"Fast Time Toggle", "五倍游戏速度", "Fivefold game speed", Icon::Clock, [](SuperKey& panel, bool on) { panel.SetFastTimeScale(on); }},
+    {"Infinite Ammo Toggle", "无限弹药", "Infinite ammunition", Icon::Ammo,
+     [](SuperKey& panel, bool on) { panel.isInfiniteAmmo = on; }},
+    {"Fast Movement Toggle", "五倍移动速度", "Fivefold movement", Icon::Run,
+     [](SuperKey& panel, bool on) { panel.isFastMovement = on; }},
+    {"Fast Time Toggle", "五倍游戏速度", "Fivefold game speed", Icon::Clock,
+     [](SuperKey& panel, bool on) { panel.SetFastTimeScale(on); }},
 };
 
 void BuildCheatPanel(SceneObject& root) {
@@ -42,7 +45,8 @@ void BuildCheatPanel(SceneObject& root) {
             .changed.Subscribe(&panel, [&panel, set = cheat.set](bool on) { set(panel, on); });
         down += ROW_PITCH;
     }
-    OnClick(AddButton(content, "Wipe Button", TopRow(down, theme::FINGER, 16), {"清除存档", "WIPE STORED SETTINGS"}, ButtonKind::Danger),
+    OnClick(AddButton(content, "Wipe Button", TopRow(down, theme::FINGER, 16), {"清除存档", "WIPE STORED SETTINGS"},
+                      ButtonKind::Danger),
             panel, &SuperKey::OnClickDelete);
 
     Button& open = AddButton(root, "Cheats Button", At(TOP, {0, -TOP_GAP}, {WIDTH / 2, theme::FINGER}), {});

@@ -50,7 +50,8 @@ MeshPtr BuildRoom() {
             room.Box({0, 0.5f, 4}, {9, 1, 0.06f}, OLIVE);
             room.MirrorX([&] { room.Box({2.2f, 1.5f, 3.95f}, {0.25f, 3, 0.2f}, WOOD_DARK); });
             room.Box({0, 1.9f, 3.98f}, {2.2f, 1.1f, 0.05f}, SLATE);
-            for (const float x : {-0.7f, -0.1f, 0.6f}) room.Box({x, 1.9f + x * x * 0.2f, 3.95f}, {0.4f, 0.52f, 0.01f}, PLASTER);
+            for (const float x : {-0.7f, -0.1f, 0.6f})
+                room.Box({x, 1.9f + x * x * 0.2f, 3.95f}, {0.4f, 0.52f, 0.01f}, PLASTER);
         });
     }
     room.At(MAP_TABLE, [&] {
@@ -75,7 +76,8 @@ LevelMiniature& AddMiniature(const Miniature& miniature, unsigned seed) {
     model.Lump({}, {0.15f, 0.06f, 0.12f}, miniature.land, seed + 9, 0.3f, true);
     model.Cylinder({}, {0, 0.19f, 0}, 0.003f, STEEL, 4);
     model.Sheet({{0, 0.19f, 0}, {0.08f, 0.165f, 0}, {0, 0.14f, 0}}, SIGNAL_RED);
-    SceneObject& object = SceneObject::Create("Miniature", MAP_TABLE + Vector3(miniature.place.x, TABLE_HEIGHT, miniature.place.y));
+    SceneObject& object =
+        SceneObject::Create("Miniature", MAP_TABLE + Vector3(miniature.place.x, TABLE_HEIGHT, miniature.place.y));
     AddMesh(object, model.Build());
     return object.Add<LevelMiniature>();
 }
@@ -116,7 +118,8 @@ void BuildCommandRoomScene() {
     auto& rig = camera.Add<CommandRoomCamera>();
     rig.defaultCameraPosition = AddStation("Default Station", {0.4f, 1.7f, -2.2f}, {0.9f, 1.2f, 1}, 50);
     rig.commandMapCameraPosition = AddStation("Map Station", {0, 2, -0.1f}, MAP_TABLE.WithY(TABLE_HEIGHT), 20);
-    rig.economyTableCameraPosition = AddStation("Economy Station", {2.7f, 1.7f, 0.4f}, ECONOMY_TABLE.WithY(TABLE_HEIGHT), 20);
+    rig.economyTableCameraPosition =
+        AddStation("Economy Station", {2.7f, 1.7f, 0.4f}, ECONOMY_TABLE.WithY(TABLE_HEIGHT), 20);
 }
 
 }  // namespace anvil

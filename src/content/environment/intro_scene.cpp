@@ -31,8 +31,9 @@ MeshRenderer& AddLettering(SceneObject& object, const std::string& words) {
         for (int y = 0; glyph.page && y < glyph.area.height; ++y) {
             const Bitmap& page = glyph.page->Pixels();
             for (int x = 0; x < glyph.area.width; ++x) {
-                const Pixel ink = page.At(FloorToInt((glyph.uv.x + glyph.uv.width * (x + 0.5f) / glyph.area.width) * page.width),
-                                          FloorToInt((glyph.uv.y + glyph.uv.height * (y + 0.5f) / glyph.area.height) * page.height));
+                const Pixel ink =
+                    page.At(FloorToInt((glyph.uv.x + glyph.uv.width * (x + 0.5f) / glyph.area.width) * page.width),
+                            FloorToInt((glyph.uv.y + glyph.uv.height * (y + 0.5f) / glyph.area.height) * page.height));
                 Pixel& pixel = picture.At(RoundToInt(pen + glyph.area.x) + x, BASELINE + RoundToInt(glyph.area.y) + y);
                 pixel.a = std::max(pixel.a, ink.a);
             }
@@ -53,8 +54,9 @@ SceneObject& AddHelicopter(Vector3 position, Vector3 angles) {
     using namespace palette;
     SceneObject& helicopter = SceneObject::Create("Helicopter", position, Quaternion::Euler(angles));
     MeshBuilder body;
-    body.PrismX({{-2.2f, 0.5f}, {-1.2f, -0.7f}, {2.2f, -0.7f}, {2.9f, -0.2f}, {2.2f, 0.1f}, {1, 0.1f}, {0.8f, 1}, {-1.6f, 1}},
-                -0.8f, 0.8f, OLIVE, 0.18f);
+    body.PrismX(
+        {{-2.2f, 0.5f}, {-1.2f, -0.7f}, {2.2f, -0.7f}, {2.9f, -0.2f}, {2.2f, 0.1f}, {1, 0.1f}, {0.8f, 1}, {-1.6f, 1}},
+        -0.8f, 0.8f, OLIVE, 0.18f);
     body.PrismX({{0.6f, 0}, {2.4f, 0}, {1.5f, 0.9f}, {0.6f, 0.95f}}, -0.7f, 0.7f, Glossy(GLASS), 0.15f);
     body.Beam({0, 0.5f, -1.8f}, {0, 0.75f, -6.2f}, {0.7f, 0.7f}, {0.2f, 0.25f}, OLIVE);
     body.PrismX({{-5.6f, 0.7f}, {-6.3f, 2}, {-6.7f, 2}, {-6.4f, 0.2f}}, -0.06f, 0.06f, OLIVE_DARK);

@@ -49,7 +49,9 @@ void CommandMapData::OnCreate() {
     levels.assign(found.begin(), found.end());
 }
 
-void CommandMap::OnCreate() { data = Scenes::Find<CommandMapData>(); }
+void CommandMap::OnCreate() {
+    data = Scenes::Find<CommandMapData>();
+}
 
 void CommandMap::CreateConnectionLines() {
     const auto mesh = std::make_shared<Mesh>();

@@ -141,7 +141,7 @@ TEST_F(Drawing, MovingThingsAndSceneryCastShadowsExceptAtTheLowestQuality) {
     for (const int level : {1, 3, 0}) {
         QualitySettings::SetLevel(level);
         for (const Vector3 spot : {Vector3(0, 0, 0), Vector3(0, 0, 110)}) {
-            EXPECT_EQ(Seen(spot).g < sunlit - 30, level > 0) << level << " at " << spot.z;
+            EXPECT_EQ(Seen(spot).g<sunlit - 30, level> 0) << level << " at " << spot.z;
         }
         EXPECT_NEAR(Seen({5, 0, 0}).g, sunlit, 2);
     }
@@ -166,7 +166,10 @@ TEST_F(Drawing, EachKindOfLightAndEffectChangesThePicture) {
              DebugLines::shown = true;
              DebugLines::Draw({-5, 3, 0}, {5, 3, 0}, Color::BLACK);
          }},
-        {"water", [] { SceneObject::Create("Water", {0, 0.5f, 0}).Add<Water>(); }},
+        {"water",
+         [] {
+             SceneObject::Create("Water", {0, 0.5f, 0}).Add<Water>();
+         }},
         {"fog",
          [] {
              RenderSettings::Current().fog = true;
