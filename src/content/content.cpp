@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/bots/bot.h"
-#include "content/hud/hud.h"
 #include "content/devtools/devtools.h"
+#include "content/hud/hud.h"
 #include "content/maps/maps.h"
 #include "content/menu/menu.h"
 #include "content/net/online.h"
