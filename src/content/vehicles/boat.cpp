@@ -10,7 +10,7 @@ namespace {
 using namespace palette;
 
 constexpr VehicleSpec BOAT{.mass = 1200,
-                           .maxHealth = 600,
+                           .maxHealth = 500,
                            .burnTime = 8,
                            .safeSpeed = 8,
                            .crashDamage = 12,

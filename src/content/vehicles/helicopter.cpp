@@ -11,7 +11,7 @@ namespace {
 using namespace palette;
 
 constexpr VehicleSpec HELICOPTER{.mass = 1800,
-                                 .maxHealth = 700,
+                                 .maxHealth = 550,
                                  .burnTime = 12,
                                  .safeSpeed = 6,
                                  .crashDamage = 60,

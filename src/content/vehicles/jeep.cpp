@@ -7,7 +7,7 @@ namespace {
 using namespace palette;
 
 constexpr VehicleSpec JEEP{.mass = 1400,
-                           .maxHealth = 600,
+                           .maxHealth = 500,
                            .burnTime = 8,
                            .safeSpeed = 7,
                            .crashDamage = 14,

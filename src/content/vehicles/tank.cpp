@@ -17,7 +17,7 @@ namespace {
 using namespace palette;
 
 constexpr VehicleSpec TANK{.mass = 9000,
-                           .maxHealth = 2000,
+                           .maxHealth = 1600,
                            .burnTime = 10,
                            .safeSpeed = 10,
                            .crashDamage = 15,
