@@ -53,6 +53,8 @@ TEST_F(VehicleLifeTest, ATankBurnsOutKillsWhoIsInsideThrowsItsTowerAndIsReplaced
     const Actor& driver = *Board(*tank).actor;
     const Actor& gunner = *Board(*tank, 1).actor;
 
+    const Vector3 battlefield(40, 0, 0);
+    tank->Object().SetPosition(battlefield);
     tank->Damage(tank->maxHealth);
     RunSeconds(tank->burnTime - 0.2f);
     EXPECT_FALSE(tank->dead);
@@ -67,7 +69,7 @@ TEST_F(VehicleLifeTest, ATankBurnsOutKillsWhoIsInsideThrowsItsTowerAndIsReplaced
     RunSeconds(2);
     EXPECT_TRUE(tank->deathParticles->IsPlaying());
     EXPECT_GT(tank->towerRigidbody->Position().y, 15);
-    EXPECT_LT(PositionOf(*tank).Length(), 5);
+    EXPECT_TRUE(IsNear(PositionOf(*tank), battlefield, 5));
     RunSeconds(8.2f);
     EXPECT_FALSE(tank);
     RunSeconds(spawner->spawnTime - 10.5f);
@@ -95,7 +97,8 @@ TEST_F(VehicleLifeTest, SpawnersFollowTheirPolicyAndWaitForFreeRoom) {
     RunSeconds(3);
     EXPECT_EQ(count(), 4u);
 
-    for (Vehicle* doomed : {&driven, spawners[1]->lastSpawnedVehicle.Get(), spawners[2]->lastSpawnedVehicle.Get()}) doomed->Die();
+    for (Vehicle* doomed : {&driven, spawners[1]->lastSpawnedVehicle.Get(), spawners[2]->lastSpawnedVehicle.Get()})
+        doomed->Die();
     spawners[0]->lastSpawnedVehicle->Object().SetPosition({0, 0, -50});
     RunSeconds(13);
     EXPECT_EQ(count(), 2u) << "only the one that died unused comes back";
@@ -179,7 +182,7 @@ TEST_F(VehicleLifeTest, TheGuidedLauncherLocksOnAndHitsAMovingTank) {
     StartBattle();
     Vehicle& tank = Place(VehicleKind::Tank, {-60, 0, 60}, {0, 90, 0});
     Board(tank, 0, TEAM_RED).driveInput = {0, 0.7f};
-    Actor& hunter = SpawnSoldier(TEAM_BLUE, {0, 0, -60}, {"GUIDED"});
+    Actor& hunter = SpawnSoldier(TEAM_BLUE, {0, 0, -60}, {"JAVELIN"});
     auto& launcher = dynamic_cast<Javelin&>(*hunter.activeWeapon);
     ScriptedController& script = ScriptOf(hunter);
     script.aiming = true;

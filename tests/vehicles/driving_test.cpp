@@ -164,6 +164,7 @@ TEST_F(DrivingTest, ABoatFloatsDrivesAndSteersOnlyInWater) {
 
     driver.driveInput = {};
     SceneObject::Create("Water", {0, SURFACE, 0}).Add<WaterLevel>();
+    boat.Object().SetPosition({0, SURFACE + 0.2f, 0});
     EXPECT_EQ(WaterLevel::Depth({0, SURFACE - 2, 0}), 2);
     RunSeconds(7);
     EXPECT_TRUE(boat.inWater);
@@ -177,6 +178,7 @@ TEST_F(DrivingTest, ABoatFloatsDrivesAndSteersOnlyInWater) {
     driver.driveInput = {1, 1};
     EXPECT_LT(WorstTilt(boat, 2), 15);
     EXPECT_NEAR(YawOf(boat), 85, 25);
+    EXPECT_TRUE(driver.actor->IsSeated());
     EXPECT_GT(boat.LocalVelocity().z, 2 * std::abs(boat.LocalVelocity().x));
 }
 

@@ -14,7 +14,8 @@ protected:
     template <class Kind = Vehicle>
     Kind& Place(VehicleKind kind, Vector3 position = {}, Vector3 angles = {}) {
         const float height = kind == VehicleKind::Helicopter ? 0.45f : 0.05f;
-        SceneObject& object = VehicleTemplate(kind).Instantiate(position + Vector3::UP * height, Quaternion::Euler(angles));
+        SceneObject& object =
+            VehicleTemplate(kind).Instantiate(position + Vector3::UP * height, Quaternion::Euler(angles));
         RunSeconds(1);
         return object.Require<Kind>();
     }
