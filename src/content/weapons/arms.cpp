@@ -11,8 +11,8 @@ constexpr int RIGHT_HAND = 0;
 constexpr int LEFT_HAND = 2;
 constexpr int FOREARM_AFTER_HAND = 1;
 
-constexpr Color GLOVE = Color::Hex(0x5b5344);
-constexpr Color GLOVE_PAD = Color::Hex(0x403b33);
+constexpr Color GLOVE = Color::Hex(0x7a6a50);
+constexpr Color GLOVE_PAD = Color::Hex(0x54493a);
 
 // In the right hand's space; the left hand is its mirror image.
 constexpr Vector3 WRIST{0.026f, -0.008f, -0.066f};
@@ -63,12 +63,10 @@ void Hand(MeshBuilder& mesh, bool thumbAlongBar) {
               0.0108f);
     }
     if (thumbAlongBar) {
-        Digit(mesh,
-              {{0.024f, 0.012f, -0.046f},
-               {0.004f, 0.04f, -0.042f},
-               {-0.008f, 0.062f, -0.036f},
-               {-0.012f, 0.084f, -0.032f}},
-              0.0135f);
+        Digit(
+            mesh,
+            {{0.024f, 0.012f, -0.046f}, {0.004f, 0.036f, -0.04f}, {-0.012f, 0.056f, -0.03f}, {-0.02f, 0.078f, -0.02f}},
+            0.0135f);
     } else {
         Digit(mesh,
               {{0.014f, 0.018f, -0.05f},

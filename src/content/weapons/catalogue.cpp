@@ -50,11 +50,39 @@ MeshPtr Rebased(Vector3 origin, const std::vector<MeshPtr>& parts) {
     return mesh.Build();
 }
 
+// A bar of the model's mean colour: all that can be told of a weapon far away.
+MeshPtr DistantStandIn(const Mesh& mesh) {
+    Color sum = Color::CLEAR;
+    for (const Pixel pixel : mesh.colors) sum = sum + pixel.ToColor();
+    const Vector3 size = mesh.bounds.Size();
+    const Color color = (sum * (1 / static_cast<float>(mesh.colors.size()))).WithAlpha(1);
+    MeshBuilder bar;
+    bar.Essential([&] {
+        if (size.z > LONG_WEAPON) {
+            bar.Beam({0, -0.04f, mesh.bounds.min.z}, {0, 0, mesh.bounds.max.z}, {0.06f, 0.12f}, {0.04f, 0.04f}, color);
+        } else {
+            bar.Box(mesh.bounds.Center(), size * 0.8f, color);
+        }
+    });
+    return bar.Build();
+}
+
+// With a weapon in the hands of each of 200 soldiers, the fine meshes have to give way sooner than they would.
+void ThinWithDistance(Mesh& mesh) {
+    constexpr float PLAIN_BEYOND = 5;
+    constexpr float BAR_BEYOND = 35;
+    const MeshPtr plain = std::make_shared<Mesh>(mesh.AtDistance(BAR_BEYOND));
+    plain->coarser = DistantStandIn(mesh);
+    plain->coarserBeyond = BAR_BEYOND;
+    mesh.coarser = plain;
+    mesh.coarserBeyond = PLAIN_BEYOND;
+}
+
 Sprite MakePicture(const Mesh& mesh) {
     const Vector3 size = mesh.bounds.Size();
     PictureOptions options{.width = size.z > LONG_WEAPON ? 352 : 168,
                            .height = 120,
-                           .brightness = 1.45f,
+                           .brightness = 1.25f,
                            .outline = 1.5f,
                            .outlineColor = Color::Hex(0x15171a, 0.85f)};
     // Seen a little from the front and above, so that tubes and side magazines have a shape; upright tools lean over.
@@ -79,6 +107,7 @@ WeaponKit::WeaponKit(WeaponSpec weaponSpec)
     const MeshPtr actionInPlace = take(model.action);
     action = Rebased(bore, {actionInPlace});
     whole = Rebased(model.muzzle, {body, magazine, actionInPlace});
+    ThinWithDistance(*whole);
     picture = MakePicture(*whole);
     controller = MakeWeaponAnimator(spec, model);
 }

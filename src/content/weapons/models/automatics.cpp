@@ -40,7 +40,7 @@ void SlidingStock(Gunsmith& gun, float back, Paint paint) {
 
 WeaponModel ModernAssaultRifle() {
     Gunsmith gun = AssaultRifle(POLYMER, Color::Hex(0xb3602c));
-    gun.model.eye = {0, 0.143f, -0.14f};
+    gun.model.eye = {0, 0.143f, -0.18f};
     SlidingStock(gun, -0.265f, TAN);
     gun.Block({0.22f, 0.395f}, {0.04f, 0.108f}, 0.046f, TAN);
     gun.Slots({0.232f, 0.385f}, {0.084f, 0.093f}, 0.0466f, 5);
@@ -54,7 +54,7 @@ WeaponModel ModernAssaultRifle() {
 
 WeaponModel WoodenAssaultRifle() {
     Gunsmith gun = AssaultRifle(WALNUT, METAL);
-    gun.model.eye = {0, 0.128f, -0.13f};
+    gun.model.eye = {0, 0.134f, -0.18f};
     gun.Slab(
         {{-0.04f, 0.078f}, {-0.04f, 0.04f}, {-0.27f, -0.055f}, {-0.27f, 0.052f}, {-0.12f, 0.062f}, {-0.1f, 0.058f}},
         0.036f, BEECH);
@@ -72,7 +72,7 @@ WeaponModel WoodenAssaultRifle() {
 WeaponModel CompactCarbine() {
     const Paint shell = Color::Hex(0x66707c);
     Gunsmith gun;
-    gun.model.eye = {0, 0.146f, -0.15f};
+    gun.model.eye = {0, 0.146f, -0.2f};
     gun.Slab({{-0.06f, 0.106f},
               {0.31f, 0.106f},
               {0.34f, 0.09f},
@@ -103,7 +103,7 @@ WeaponModel CompactCarbine() {
 WeaponModel SilencedSubmachineGun() {
     Gunsmith gun;
     WeaponModel& model = gun.model;
-    model.eye = {0, 0.116f, -0.17f};
+    model.eye = {0, 0.122f, -0.23f};
     gun.Tube({-0.05f, 0.25f}, 0.072f, 0.02f, METAL);
     gun.Tube({-0.058f, -0.035f}, 0.072f, 0.022f, BLUED);
     gun.Slab({{-0.04f, 0.06f}, {0.13f, 0.06f}, {0.11f, 0.036f}, {-0.04f, 0.036f}}, 0.028f, BLUED);
@@ -133,7 +133,7 @@ WeaponModel LightMachineGun() {
     Gunsmith gun;
     WeaponModel& model = gun.model;
     // The magazine stands on top, so the sights are set off to the left.
-    model.eye = {-0.036f, 0.128f, -0.17f};
+    model.eye = {-0.036f, 0.136f, -0.24f};
     model.hip = {0.17f, -0.2f, 0.33f};
     gun.Block({-0.07f, 0.3f}, {0.036f, 0.104f}, 0.044f, METAL);
     gun.Slots({0.1f, 0.29f}, {0.048f, 0.06f}, 0.0446f, 2, BLUED);

@@ -37,8 +37,8 @@ WeaponModel Bag(Color cloth, void (*mark)(MeshBuilder& mesh)) {
 }
 
 WeaponModel WrenchOf(Paint metal, Paint handle) {
-    WeaponModel model = OneHanded({18, -35, 8});
-    model.hip.y = -0.2f;
+    WeaponModel model = OneHanded({30, -40, 0});
+    model.hip = {0.22f, -0.22f, 0.46f};
     MeshBuilder& mesh = model.body;
     mesh.BevelBox({0, 0.01f, 0}, {0.022f, 0.17f, 0.036f}, 0.007f, handle);
     mesh.BevelBox({0, 0.15f, 0}, {0.014f, 0.15f, 0.03f}, 0.004f, metal);

@@ -20,7 +20,7 @@ void Ring(MeshBuilder& mesh, Vector3 center, float inner, float outer, float dep
 }  // namespace
 
 HandPose Cradling(Vector3 position) {
-    return {position, Quaternion::Look({1, 0.25f, 0.25f}, Vector3::FORWARD)};
+    return {position, Quaternion::Look({1, 0.02f, 0.22f}, Vector3::FORWARD)};
 }
 
 void Gunsmith::Slab(const MeshBuilder::Outline& side, float width, Paint paint) {
@@ -87,8 +87,8 @@ void Gunsmith::RifleStock(float front, Paint paint) {
          0.042f, paint);
     ButtPad(-0.275f, {-0.112f, 0.007f});
     Trigger(0.004f);
-    model.rightHand = {{0, -0.004f, -0.006f}, Quaternion::Euler(42, -8, 0)};
-    model.leftHand = Cradling({0, 0.04f, 0.29f});
+    model.rightHand = {{0.002f, -0.018f, -0.006f}, Quaternion::Euler(20, -8, 0)};
+    model.leftHand = Cradling({0, 0.032f, 0.29f});
     model.hip = {0.14f, -0.155f, 0.3f};
 }
 
@@ -161,20 +161,22 @@ void Gunsmith::CockingHandle(float z, float y, float halfWidth) {
 }
 
 void Gunsmith::NotchSight(float z, float base) {
-    const float top = model.eye.y;
+    // A little low and wide, so that the front post stands clear of it.
+    const float top = model.eye.y - 0.002f;
+    const float floor = top - 0.009f;
     model.body.At({model.eye.x, 0, 0}, [&] {
-        model.body.PrismZ({{-0.013f, base},
-                           {-0.013f, top - 0.003f},
-                           {-0.01f, top},
-                           {-0.0045f, top},
-                           {-0.003f, top - 0.007f},
-                           {0.003f, top - 0.007f},
-                           {0.0045f, top},
-                           {0.01f, top},
-                           {0.013f, top - 0.003f},
-                           {0.013f, base}},
+        model.body.PrismZ({{-0.014f, base - 0.003f},
+                           {-0.014f, floor},
+                           {-0.011f, top},
+                           {-0.008f, top},
+                           {-0.006f, floor},
+                           {0.006f, floor},
+                           {0.008f, top},
+                           {0.011f, top},
+                           {0.014f, floor},
+                           {0.014f, base - 0.003f}},
                           z, z + 0.005f, BLUED);
-        Slab({{z, base - 0.002f}, {z, Max(top - 0.011f, base + 0.002f)}, {z + 0.045f, base - 0.002f}}, 0.018f, METAL);
+        Slab({{z, base - 0.003f}, {z, floor - 0.001f}, {z + 0.045f, base - 0.003f}}, 0.018f, METAL);
     });
 }
 
@@ -186,15 +188,14 @@ void Gunsmith::PeepSight(float z, float base) {
 }
 
 void Gunsmith::PostSight(float z, float base) {
-    constexpr float POST = 0.012f;
+    constexpr float POST = 0.024f;
+    constexpr float BEAD = 0.005f;
     const Vector3 tip = OnSightLine(z);
     const Vector3 foot = tip - Vector3::UP * POST;
-    model.body.TaperedBox(tip.WithY(base), {0.014f, 0.03f}, {0.012f, 0.012f}, Max(foot.y - base, 0.001f), BLUED);
-    model.body.TaperedBox(foot, {0.005f, 0.008f}, {0.0035f, 0.004f}, POST, BLUED);
-    model.body.Box(tip + Vector3(0, -0.0017f, -0.003f), {0.0036f, 0.0034f, 0.002f}, Glowing(Color::Hex(0xffb347)));
-    for (const float side : {-1.0f, 1.0f})
-        model.body.Beam(foot + Vector3(0.005f * side, -0.002f, 0), tip + Vector3(0.012f * side, 0.002f, 0),
-                        {0.002f, 0.008f}, BLUED);
+    model.body.TaperedBox(tip.WithY(base), {0.014f, 0.03f}, {0.01f, 0.016f}, Max(foot.y - base, 0.001f), BLUED);
+    model.body.TaperedBox(foot.WithY(Min(foot.y, base)), {0.008f, 0.016f}, {BEAD, BEAD}, tip.y - Min(foot.y, base),
+                          BLUED);
+    model.body.Box(tip + Vector3(0, -BEAD / 2, -BEAD / 2), {BEAD, BEAD, 0.002f}, Glowing(Color::Hex(0xff9a2e)));
 }
 
 void Gunsmith::ReflexSight(float z, float base, float windowWidth) {
@@ -219,7 +220,7 @@ void Gunsmith::ReflexSight(float z, float base, float windowWidth) {
                       z, z + 0.02f, BLUED);
     model.body.Cylinder({-half - 0.009f, (base + sill) / 2, z - 0.02f}, {0, (base + sill) / 2, z - 0.02f}, 0.006f,
                         METAL, 8);
-    model.body.Sphere(OnSightLine(z + 0.01f), 0.001f, Glowing(Color::Hex(0xff3020)), 6);
+    model.body.Sphere(OnSightLine(z + 0.01f), 0.0013f, Glowing(Color::Hex(0xff3020)), 6);
 }
 
 void Gunsmith::Telescope(Extent z, float base, float radius, Paint paint) {

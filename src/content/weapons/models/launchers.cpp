@@ -31,7 +31,7 @@ WeaponModel RocketLauncher() {
     constexpr float AXIS = 0.085f;
     Gunsmith gun;
     WeaponModel& model = gun.model;
-    model.eye = {-0.045f, 0.16f, -0.17f};
+    model.eye = {-0.045f, 0.15f, -0.2f};
     model.hip = {0.18f, -0.2f, 0.36f};
     gun.Barrel({-0.42f, 0.36f}, AXIS, 0.027f, METAL);
     gun.Tube({-0.28f, 0.06f}, AXIS, 0.037f, palette::OLIVE_DARK);

@@ -17,7 +17,7 @@ void Handguard(Gunsmith& gun, Extent z, Paint wood) {
 
 Gunsmith BoltRifle(float length, Paint wood) {
     Gunsmith gun;
-    gun.model.eye = {0, 0.101f, -0.12f};
+    gun.model.eye = {0, 0.108f, -0.17f};
     gun.RifleStock(length - 0.13f, wood);
     gun.Tube({0.045f, 0.085f}, BORE, 0.0165f, METAL);
     gun.Tube({0.16f, 0.29f}, BORE, 0.0165f, METAL);
@@ -36,7 +36,7 @@ Gunsmith BoltRifle(float length, Paint wood) {
 
 WeaponModel SelfLoadingRifle() {
     Gunsmith gun;
-    gun.model.eye = {0, 0.106f, -0.09f};
+    gun.model.eye = {0, 0.11f, -0.16f};
     gun.RifleStock(0.52f, WALNUT);
     gun.Slab({{0.015f, 0.04f},
               {0.035f, 0.076f},
@@ -82,7 +82,7 @@ WeaponModel LongBoltRifle() {
 WeaponModel PumpShotgun() {
     Gunsmith gun;
     WeaponModel& model = gun.model;
-    model.eye = {0, 0.104f, -0.14f};
+    model.eye = {0, 0.11f, -0.2f};
     gun.RifleStock(0.225f, WALNUT);
     gun.Slab({{0.025f, 0}, {0.02f, 0.05f}, {0.055f, 0.083f}, {0.235f, 0.083f}, {0.235f, 0.004f}}, 0.045f, METAL);
     gun.Barrel({0.23f, 0.68f}, 0.068f, 0.0125f);
@@ -114,7 +114,7 @@ WeaponModel PumpShotgun() {
 WeaponModel Pistol() {
     Gunsmith gun;
     WeaponModel& model = gun.model;
-    model.eye = {0, 0.096f, -0.36f};
+    model.eye = {0, 0.1f, -0.38f};
     model.hip = {0.11f, -0.15f, 0.37f};
     gun.PistolGrip(POLYMER);
     gun.Slab({{-0.045f, 0.056f}, {0.15f, 0.056f}, {0.15f, 0.038f}, {-0.03f, 0.038f}}, 0.028f, POLYMER);
@@ -129,8 +129,8 @@ WeaponModel Pistol() {
     slide.Slots({0.03f, 0.1f}, {0.078f, 0.0853f}, 0.014f, 1, BLUED);
     slide.Block({-0.043f, -0.036f}, {0.058f, 0.077f}, 0.008f, BLUED);
     slide.NotchSight(-0.032f, 0.084f);
-    slide.Block({0.143f, 0.155f}, {0.083f, 0.096f}, 0.0045f, BLUED);
-    slide.model.body.Box({0, 0.0938f, 0.143f}, {0.003f, 0.003f, 0.001f}, Glowing(Color::Hex(0xffb347)));
+    slide.Block({0.143f, 0.155f}, {0.083f, 0.1f}, 0.0045f, BLUED);
+    slide.model.body.Box({0, 0.0977f, 0.143f}, {0.0045f, 0.0045f, 0.001f}, Glowing(Color::Hex(0xffb347)));
     model.action = slide.model.body;
     model.actionHandle = {-0.015f, 0.08f, -0.01f};
     model.actionTravel = 0.035f;
