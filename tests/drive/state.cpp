@@ -7,8 +7,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widgets.h"
 #include "net/room/battle_server.h"
+#include "net/sync/syncable_player.h"
+#include "net/sync/syncable_vehicle.h"
 #include "player/fps_actor_controller.h"
 #include "ui/battle/score_ui.h"
+#include "vehicles/tank_turret.h"
+#include "vehicles/vehicle.h"
+#include "weapons/projectile.h"
 #include "weapons/weapon.h"
 
 namespace anvil {
@@ -35,6 +40,28 @@ Json DescribePlayer(FpsActorController& controller) {
     };
 }
 
+/// What this client has made of the room server's messages.
+Json DescribeRoom(const BattleServer& client) {
+    Json room = {{"remotes", Json::array()}, {"vehicles", Json::array()}, {"projectiles", Json::array()}};
+    for (const SyncablePlayer* player : client.syncs) {
+        if (!player || player->HasLocalControl) continue;
+        const Actor& soldier = *player->Soldier();
+        room["remotes"].push_back({{"id", player->id},
+                                   {"dead", soldier.dead},
+                                   {"position", Describe(soldier.Position())},
+                                   {"seated", soldier.IsSeated()}});
+    }
+    for (const SyncableVehicle* sync : client.vehivles) {
+        if (!sync) continue;
+        const Weapon* gun = sync->vehicle->tankMainTurrent.Get();
+        room["vehicles"].push_back({{"id", sync->id},
+                                    {"position", Describe(sync->Object().Position())},
+                                    {"gun", Describe(gun ? gun->configuration.muzzle->Forward() : Vector3::ZERO)}});
+    }
+    for (const Projectile* flying : Scenes::FindAll<Projectile>()) room["projectiles"].push_back(flying->Object().name);
+    return room;
+}
+
 }  // namespace
 
 std::string DescribeState() {
@@ -51,6 +78,10 @@ std::string DescribeState() {
         state["actors"] = ActorManager::instance->actors.size();
         state["vehicles"] = ActorManager::instance->vehicles.size();
         state["player"] = DescribePlayer(*FpsActorController::instance);
+        if (BattleServer::ins) {
+            state["vehicles"] = BattleServer::ins->vehivles.size();
+            state["room"] = DescribeRoom(*BattleServer::ins);
+        }
     }
     // Texts may come from a server, and need not be valid UTF-8.
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);

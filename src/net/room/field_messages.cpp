@@ -15,6 +15,7 @@ namespace {
 using Kind = SyncableSceneObject::Type;
 using Opt = SyncableSceneObject::Opt;
 
+constexpr int NO_VERDICT = -1;
 constexpr int EFFECT_HEALTH = 1;
 constexpr int EFFECT_AMMO = 2;
 constexpr int MAX_DELETIONS = 100;
@@ -70,9 +71,8 @@ void DeleteObjects(BattleServer& client, MsgStream& msg) {
 void Score(BattleServer& /*client*/, MsgStream& msg) {
     const int blue = msg.Int();
     const int red = msg.Int();
-    const bool decided = msg.Bool();
-    const int winner = decided ? msg.Byte() : TEAM_NONE;
-    if (Check(!decided || IsTeam(winner), "sync_score")) ScoreUi::SyncScore(blue, red, winner);
+    // The verdict is no team id: 1 stands for blue, and every other byte for red.
+    ScoreUi::SyncScore(blue, red, msg.Bool() ? msg.Byte() : NO_VERDICT);
 }
 
 void CapturePointIds(BattleServer& client, MsgStream& msg) {

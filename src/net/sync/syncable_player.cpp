@@ -147,7 +147,12 @@ void SyncablePlayer::SyncNewStstus(Vector3 position, Vector3 facing, Vector2 sti
     Actor* soldier = Soldier();
     if (!soldier || soldier->dead || HasLocalControl) return;
 
-    HeadFor(position);
+    // The copy of a fast vehicle trails far enough for its crew to be torn from their seats.
+    if (soldier->IsSeated()) {
+        mPositionEnd = position;
+    } else {
+        HeadFor(position);
+    }
     // The snapshot is not yet overwritten, so the body trails the aim by one status.
     mRotationEnd = Quaternion::Euler(0, Quaternion::Look(controller->FacingDirection()).EulerAngles().y, 0);
 

@@ -289,7 +289,7 @@ void RoomStandIn::SendSeats(int vehicle) {
 void RoomStandIn::SendScore(std::optional<int> winner) {
     MsgStream msg = MsgStream::Create(Type::sync_score);
     msg.WriteInt32(score[0]).WriteInt32(score[1]).WriteBool(winner.has_value());
-    if (winner) msg.WriteByte(*winner);
+    if (winner) msg.WriteByte(*winner + 1);
     SendAll(msg);
 }
 

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "foundation/color_scheme.h"
+#include "net/online_battle.h"
+#include "net/room/public_data.h"
+#include "player/touch/input_canvas_root.h"
+#include "ui/battle/score_ui.h"
+
+namespace anvil {
+namespace {
+
+using Type = CustomMsgType;
+using BattleRoomThreads = OnlineBattle;
+
+TEST_F(BattleRoomThreads, JoinsUploadsTheMapAndOpensTheSideChannel) {
+    Enter(room.Server().Port());
+    EXPECT_EQ(Hex(Sent(Type::join_room)),
+              "01 07 05 03 00 00 00 37 37 00 08 07 06 05 04 03 02 01 09 00 00 00 01 01 00 01 00 00 00 01 00 01");
+    EXPECT_EQ(Hex(Sent(Type::upload_capturepoint)),
+              "01 07 21 02 00 00 00 00 00 00 00 00 00 00 16 c3 01 00 00 00 00 00 00 00 00 00 00 16 43 02");
+    EXPECT_FALSE(ActorManager::instance->IsCallPending("SpawnWave"));
+    RunSeconds(5);
+    Sent(Type::upload_capturepoint, NetTransferrType::Tcp, 2);
+
+    room.Send(0, Command(Type::join_room).WriteByte(ME).WriteByte(TEAM_RED).WriteByte(0));
+    MsgStream spawners = Sent(Type::upload_vehiclespawnner);
+    ASSERT_EQ(spawners.Byte(), 4);
+    for (float x = 0; const int kind : {2, 1, 3, 0}) {
+        EXPECT_EQ(spawners.Byte(), kind);
+        EXPECT_TRUE(IsNear(spawners.Xyz(), {x += 32, 0, 0}, 1));
+        EXPECT_EQ(spawners.Xyzw(), Quaternion::IDENTITY);
+    }
+    EXPECT_EQ(Soldier(ME).team, TEAM_RED);
+
+    // The introduction is repeated while the server says nothing on the side channel.
+    room.FallSilent();
+    room.OfferUdp(0);
+    EXPECT_EQ(Hex(Sent(Type::udp_info, NetTransferrType::Udp, 2)), "01 07 1a 00 00 00 00 82 23 00 00");
+    EXPECT_THAT(room.Received(0, Type::player_status), testing::IsEmpty());
+}
+
+TEST_F(BattleRoomThreads, CapturePointsGoByTheIdsThatTheServerGives) {
+    JoinAndSpawn();
+    MsgStream ids = Command(Type::upload_capturepoint);
+    ids.WriteByte(4).WriteByte(7).WriteXyz(Vector3::ZERO).WriteByte(8).WriteXyz(BLUE_HOME);
+    Apply(ids.WriteByte(101).WriteXyz(BLUE_HOME).WriteByte(0).WriteXyz(RED_HOME));
+    EXPECT_EQ(blueHome->syncID, 8);
+    EXPECT_EQ(redHome->syncID, 7) << "the last of two that are equally near";
+
+    MsgStream captures = Command(Type::sync_capture);
+    captures.WriteByte(4).WriteByte(99).WriteInt16(0).WriteFloat(5).WriteByte(8).WriteInt16(2).WriteFloat(5);
+    Apply(captures.WriteByte(8).WriteInt16(1).WriteFloat(NAN).WriteByte(7).WriteInt16(-1).WriteFloat(2.5f));
+    EXPECT_EQ(blueHome->owner, TEAM_BLUE);
+    EXPECT_EQ(redHome->owner, TEAM_NONE);
+    EXPECT_EQ(redHome->capturing, 2.5f);
+    EXPECT_EQ(log.Count("Skipped a sync_capture"), 2);
+}
+
+TEST_F(BattleRoomThreads, ABadMessageCostsOnlyItself) {
+    JoinAndSpawn();
+    for (const MsgType type : {MsgType::UPDATE_TRANSFORM, MsgType::PLAYER_ATTACK, MsgType{99}})
+        room.Send(0, MsgStream::Create(type));
+    room.Send(0, Command(Type::max));
+    room.Send(0, Command(Type::spawn_vehicle).WriteByte(1).WriteByte(9).WriteInt16(1));
+    room.Send(0, Command(Type::new_player_enter).WriteByte(3).WriteByte(2));
+    room.Send(0, Command(Type::sync_score).WriteInt32(3).WriteInt32(4).WriteBool(false));
+
+    EXPECT_TRUE(WaitUntil([] { return ScoreUi::instance->redScore == 4; }));
+    EXPECT_FALSE(BattleServer::ins->GetSyncablePlayer(3));
+    ExpectError("parse type:PLAYER_ATTACK");
+    ExpectError("parse type:99");
+    ExpectError("can not find spawn car spawnner-id 9");
+}
+
+TEST_F(BattleRoomThreads, WithoutAServerTheBattleQuietlyGoesOffline) {
+    Enter(LoopbackServer::ClosedPort());
+    RunSeconds(14.5f);
+    EXPECT_TRUE(BattleServer::IsNetwork());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(BattleServer::IsNetwork());
+    EXPECT_FALSE(ShowsNetworkError());
+}
+
+TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsIt) {
+    JoinAndSpawn();
+    for (int ping = 0; ping < 4; ++ping) {
+        RunSeconds(5);
+        ASSERT_TRUE(WaitUntil([] { return BattleServer::pingMsgNum == 0; }));
+    }
+
+    room.FallSilent();
+    RunSeconds(9.5f);
+    EXPECT_TRUE(BattleServer::IsNetwork());
+    RunSeconds(6.5f);
+    EXPECT_FALSE(BattleServer::IsNetwork());
+    EXPECT_TRUE(ShowsNetworkError());
+}
+
+TEST_F(BattleRoomThreads, AHangUpShowsTheNetworkErrorOnce) {
+    JoinAndSpawn();
+    room.Server().HangUp(0);
+    EXPECT_TRUE(WaitUntil(ShowsNetworkError));
+
+    InputCancasRoot::ins->neterr->SetActive(false);
+    RunSeconds(2);
+    EXPECT_FALSE(ShowsNetworkError());
+}
+
+TEST_F(BattleRoomThreads, TheVerdictEndsTheLinkWithoutANetworkError) {
+    JoinAndSpawn();
+    room.Send(0, Command(Type::sync_score).WriteInt32(1).WriteInt32(30).WriteBool(true).WriteByte(2));
+    ASSERT_TRUE(WaitUntil([&] { return !room.Server().IsOpen(0); }));
+    RunSeconds(2);
+    EXPECT_TRUE(ScoreUi::instance->gameEnded);
+    EXPECT_FALSE(ScoreUi::instance->blueWon);
+    EXPECT_FALSE(ShowsNetworkError());
+
+    Destroy(&BattleServer::ins->Object());
+    RunFrames();
+    EXPECT_EQ(PublicData::ins().port, 0);
+}
+
+}  // namespace
+}  // namespace anvil
