@@ -1,0 +1,160 @@
+#include <set>
+
+#include "actors/actor_manager.h"
+#include "ads/ad_mgr.h"
+#include "engine/core.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/render/font.h"
+#include "net/room/battle_server.h"
+#include "support/engine/fingers.h"
+#include "support/engine/web_stand_in.h"
+#include "support/net/gateway_stand_in.h"
+#include "ui/game_manager.h"
+#include "ui/menu/infantry_classes.h"
+#include "ui/menu/infantry_select_panel.h"
+#include "ui/menu_test.h"
+
+namespace anvil {
+namespace {
+
+/// One letter for each class: L for locked, o for open.
+std::string Locks() {
+    std::string locks;
+    for (const auto& infantry : WeaponManager::instance->m_pInfantryEntryList) locks += infantry.m_bEnableAD ? 'L' : 'o';
+    return locks;
+}
+
+class LobbyTest : public MenuTest {
+protected:
+    void Enter(const std::string& locks = "") {
+        UseWeb(web);
+        web.Serve(CONFIG_PATH,
+                  Format(R"({{"weapon1_ad_list1": ["ak:0"], "victoryPoints": 25, "unlock_ad_infantrys_list": [{}]}})", locks));
+        VisitMenu();
+        OpenLobby();
+    }
+
+    void Confirm() {
+        RunSeconds(0.3f);
+        Tap("Confirm Button");
+        RunSeconds(0.3f);
+    }
+
+    WebStandIn web;
+};
+
+/// Logged in. A keyring that the machine may have is kept out of it.
+class QueueTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        CredentialStore::Use(noKeyring);
+        gateway.ListOn(web);
+        Enter();
+        ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
+    }
+
+    struct NoKeyring : CredentialStore {} noKeyring;
+    GatewayStandIn gateway;
+};
+
+TEST(NicknamesTest, ThePoolHoldsDistinctNamesThatTheFontCanShow) {
+    const std::vector<std::string>& names = RandomNames::RandomNameArray();
+    EXPECT_EQ(names.size(), 3140u);
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size());
+    for (const std::string& name : names) EXPECT_TRUE(std::ranges::all_of(DecodeUtf8(name), Font::HasGlyph)) << name;
+}
+
+TEST_F(LobbyTest, TheBundledDocumentsOpenEveryClassAndFindNoServer) {
+    StoredSettings::SetInt("PlayerScore", 101);
+    VisitMenu();
+    OpenLobby();
+    EXPECT_EQ(Locks(), "oooooooo");
+    for (const auto& infantry : WeaponManager::instance->m_pInfantryEntryList)
+        for (const auto& weapon : infantry.m_pWeaponEntryArray) EXPECT_TRUE(weapon) << infantry.m_sDisplayName;
+    EXPECT_TRUE(Shows("corporal"));
+    EXPECT_TRUE(Shows(ActorManager::instance->m_sLocalPlayerName));
+
+    Tap("Left Arrow");
+    EXPECT_TRUE(Shows("重型机枪兵"));
+    EXPECT_EQ(BattleServer::SelectedArms, 7);
+    Tap("Right Arrow");
+    EXPECT_EQ(BattleServer::SelectedArms, 0);
+
+    Tap("Match Button");
+    EXPECT_TRUE(Shows("服务器爆满，请稍后再试，去玩玩单人版吧"));
+    EXPECT_FALSE(Reaches("Match Button"));
+    Confirm();
+    EXPECT_TRUE(Reaches("Match Button"));
+}
+
+TEST_F(LobbyTest, AClassWithoutAWellFormedEntryOrATodaysUnlockKeepsItsBuiltInLock) {
+    StoredSettings::SetString("UnlockInfantry", "|6_2001-01-01|_|x_y|7");
+    Enter(R"("a:1", "b:0", "c:2", "no flag", "e:", "f:x")");
+    EXPECT_EQ(Locks(), "LooLLLLL");
+}
+
+TEST_F(LobbyTest, ARewardedAdThatWasAskedForUnlocksTheClassForTheDay) {
+    const auto complete = [](EADSDKType slot) { ADMgr::Instance()->TriggerADComplete(slot, ""); };
+    Enter();
+    Tap("Right Arrow");
+    EXPECT_EQ(BattleServer::SelectedArms, 0);
+    complete(EADSDKType::CSJReward);
+    Tap("Match Button");
+    EXPECT_TRUE(Shows("是否观看广告解锁这个兵种？"));
+    RunSeconds(0.3f);
+    Tap("Yes Button");
+    complete(EADSDKType::CSJFullscreen);
+    EXPECT_EQ(Locks(), "oLLLLLLL");
+
+    complete(EADSDKType::GDTReward);
+    RunSeconds(0.3f);
+    EXPECT_EQ(BattleServer::SelectedArms, 1);
+    EXPECT_FALSE(Reaches("Unlock Button"));
+    Enter();
+    EXPECT_EQ(Locks(), "ooLLLLLL");
+}
+
+TEST_F(QueueTest, RefusalsShowTheirDialogsAndFreeTheButton) {
+    for (const auto& [answer, message] : {std::pair("3", "功能关闭"), std::pair("7", "服务器爆满")}) {
+        gateway.Answer("match.parkour_enqueue", answer);
+        Tap("Match Button");
+        ASSERT_TRUE(WaitUntil([&] { return Shows(message); }));
+        Confirm();
+        EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::None);
+    }
+}
+
+TEST_F(QueueTest, TheWaitIsCountedAndGivenUpAfterThreeMinutes) {
+    Tap("Match Button");
+    ASSERT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+    Tap("Match Button");
+    RunSeconds(179);
+    EXPECT_TRUE(Shows("匹配中(179)"));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Shows("匹配超时，请稍后再试，去玩玩单人版吧"));
+    EXPECT_TRUE(Shows("开始游戏"));
+    EXPECT_TRUE(WaitUntil([&] { return gateway.Calls("match.parkour_dequeue").size() == 1; }));
+    EXPECT_EQ(gateway.Calls("match.parkour_enqueue").size(), 1u);
+}
+
+TEST_F(QueueTest, AnIgnoredRequestWaitsWithoutAClockUntilThePlayerGoesBack) {
+    gateway.Answer("match.parkour_enqueue", "1");
+    Tap("Match Button");
+    EXPECT_FALSE(WaitUntil([] { return Shows("匹配中") || Reaches("Confirm Button"); }, 0.3f));
+    EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::Matching);
+    Tap("Back Button");
+    EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::None);
+    EXPECT_TRUE(WaitUntil([&] { return gateway.Calls("match.parkour_dequeue").size() == 1; }));
+}
+
+TEST_F(LobbyTest, AMatchIsPlayedWithoutBotsOrModes) {
+    Enter();
+    GameManager::instance->nightMode = true;
+    UIInfantrySelectPanel::SaveGameSettings();
+    EXPECT_FALSE(GameManager::instance->nightMode);
+    EXPECT_EQ(GameManager::instance->victoryPoints, 25);
+    EXPECT_EQ(ActorManager::instance->team0Bots + ActorManager::instance->team1Bots, 0);
+}
+
+}  // namespace
+}  // namespace anvil
