@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <set>
 
 #include "actors/actor_manager.h"
 #include "ads/ad_mgr.h"
 #include "engine/core.h"
+#include "engine/platform/credential_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/font.h"
+#include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
 #include "support/engine/fingers.h"
 #include "support/engine/web_stand_in.h"
@@ -53,7 +56,10 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
     }
 
-    struct NoKeyring : CredentialStore {} noKeyring;
+    struct NoKeyring : CredentialStore {
+        void Read(const std::string&, ReadCallback done) override { done(std::nullopt); }
+        void Write(const std::string&, const std::string&, WriteCallback done) override { done(false); }
+    } noKeyring;
     GatewayStandIn gateway;
 };
 
