@@ -7,6 +7,7 @@
 #include "engine/widgets/text_layout.h"
 #include "engine/widgets/widget_walk.h"
 #include "engine/widgets/widgets.h"
+#include "support/engine/fingers.h"
 #include "support/engine/screenshot.h"
 #include "ui/menu_test.h"
 #include "ui/run_forever.h"
@@ -68,7 +69,7 @@ TEST_P(MenuScreensTest, NothingIsClippedOverlappingOrMissingAGlyph) {
     RunFrames(2);
     Inspect("splash");
 
-    ASSERT_TRUE(WaitUntil([] { return !Widgets::VisibleTexts().empty() && Scenes::FindObject("Notice"); }));
+    ASSERT_TRUE(WaitUntil([] { return Shows("Welcome"); }));
     Inspect("start");
     Tap("Online Button");
     Inspect("flow_text");

@@ -44,11 +44,6 @@ KeyMap BattleKeyMap() {
 namespace ui {
 namespace {
 
-struct LegendRow {
-    Words keys;
-    Words action;
-};
-
 Text& AddKeyCap(SceneObject& parent, const Place& place, const std::string& key) {
     Image& cap = AddPlate(parent, "Key Cap", place, theme::RAISED.WithAlpha(0.9f));
     cap.shape = {.cornerRadius = 4, .borderWidth = 1, .borderColor = theme::LINE};
@@ -57,8 +52,8 @@ Text& AddKeyCap(SceneObject& parent, const Place& place, const std::string& key)
 
 }  // namespace
 
-void AddKeyLegend(SceneObject& parent, const Place& place, int columns) {
-    const LegendRow rows[] = {
+std::vector<LegendRow> KeyLegend() {
+    return {
         {{"WASD", "WASD"}, {"移动", "Move"}},  {{"Shift", "Shift"}, {"奔跑", "Run"}},
         {{"空格", "Space"}, {"跳跃", "Jump"}}, {{"左键", "LMB"}, {"开火", "Fire"}},
         {{"右键", "RMB"}, {"瞄准", "Aim"}},    {{"R", "R"}, {"换弹", "Reload"}},
@@ -66,6 +61,10 @@ void AddKeyLegend(SceneObject& parent, const Place& place, int columns) {
         {{"1-5", "1-5"}, {"武器", "Weapons"}}, {{"F", "F"}, {"上下载具", "Vehicle"}},
         {{"Tab", "Tab"}, {"装备", "Loadout"}}, {{"Alt", "Alt"}, {"显示光标", "Pointer"}},
     };
+}
+
+void AddKeyLegend(SceneObject& parent, const Place& place, int columns) {
+    const std::vector<LegendRow> rows = KeyLegend();
     const int perColumn = static_cast<int>(std::size(rows)) / columns;
 
     SceneObject& legend = AddBox(parent, "Key Legend", place);

@@ -11,20 +11,21 @@ namespace anvil {
 namespace {
 
 /// The camp stands at height 0, on a bluff over a bay.
-constexpr float SEA_HEIGHT = -7;
+constexpr float SEA_HEIGHT = -9;
+constexpr float SEA_DEPTH = 5;
 constexpr float SUN_YAW = 300;
-constexpr Vector2 HEADLAND{46, 120};
+constexpr Vector2 HEADLAND{4, 190};
 
-constexpr Vector3 EYE{0, 1.45f, -6};
-constexpr Vector3 EYE_TARGET{0, 2.1f, 6};
+constexpr Vector3 EYE{0, 1.4f, -6};
+constexpr Vector3 EYE_TARGET{0, 1.9f, 6};
 
 float Height(float x, float z) {
     const Vector2 at(x, z);
-    const float bluff = 7 * Mound(at, {-16, -6}, 34, 62);
-    const float rough = 1 - Mound(at, {0, 4}, 16, 40);
-    const float hills = 30 * Mound(at, {-110, 130}, 10, 125) + 15 * Mound(at, HEADLAND, 12, 46) +
-                        38 * Mound(at, {150, 300}, 5, 110) + 9 * Mound(at, {-10, 150}, 20, 70);
-    return SEA_HEIGHT - 3 + bluff * 10 / 7 + hills + rough * (1.3f * Swell(at, 17) + 2 * Swell(at, 47));
+    const float bluff = (SEA_DEPTH - SEA_HEIGHT) * Mound(at, {-6, -12}, 28, 46);
+    const float hills = 32 * Mound(at, {-115, 110}, 10, 130) + 19 * Mound(at, HEADLAND, 10, 44) +
+                        16 * Mound(at, {-45, 190}, 20, 70) + 46 * Mound(at, {190, 350}, 0, 90);
+    const float roughness = (1 - Mound(at, {0, 4}, 16, 40)) * (1.3f * Swell(at, 17) + 2 * Swell(at, 47));
+    return SEA_HEIGHT - SEA_DEPTH + bluff + hills + roughness;
 }
 
 Color GroundColor(Vector3 point, Vector3 normal) {
@@ -32,18 +33,16 @@ Color GroundColor(Vector3 point, Vector3 normal) {
     if (point.y < SEA_HEIGHT + 1.2f) return palette::SAND;
     if (normal.y < 0.85f) return palette::ROCK;
     const Color grass = Lerp(palette::GRASS_DARK, palette::GRASS_DRY, 0.4f + 0.5f * Swell(at, 9));
-    return Lerp(grass, palette::DIRT, Mound(at, {4, 5}, 2, 7) * 0.8f).Shaded(1 + 0.06f * Swell(at, 1.3f));
+    return grass.Shaded(1 + 0.06f * Swell(at, 1.3f));
 }
 
 void AddLand() {
     auto& terrain = SceneObject::Create("Terrain").Add<Terrain>();
-    terrain.grid = HeightGrid({-220, -30}, 3.5f, 128, Height);
+    terrain.grid = HeightGrid({-220, -30}, 4, 128, Height);
     terrain.paint = GroundColor;
     terrain.detailDistance = 36;
-    const auto grassDensity = [](Vector3 point, Vector3) {
-        return 2.5f * (1 - Mound({point.x, point.z}, {4, 5}, 2, 6));
-    };
-    terrain.details = {{props::GrassTuft(), grassDensity, true}};
+    terrain.details = {{props::GrassTuft(), [](Vector3, Vector3) { return 3.0f; }, true},
+                       {props::Pebble(palette::ROCK), [](Vector3, Vector3) { return 0.08f; }}};
 
     auto& scenery = SceneObject::Create("Scenery").Add<Scenery>();
     const auto place = [&](const Prop& prop, Vector2 at, float yaw, float scale = 1) {
@@ -51,12 +50,12 @@ void AddLand() {
     };
     place(props::Lighthouse(), HEADLAND, 180);
     place(props::House({9, 6}, 1, palette::PLASTER, palette::ROOF_TILE), HEADLAND + Vector2(-12, 0), 200);
-    place(props::WatchTower(), {-7, 24}, 160);
-    place(props::Tent(palette::OLIVE), {-8.5f, 13}, 130);
-    place(props::Sandbags(), {-2, 6}, 160);
+    place(props::WatchTower(), {-13, 18}, 160);
+    place(props::Tent(palette::OLIVE), {-7, 10}, 130);
+    place(props::Sandbags(), {-1.3f, 0.6f}, 235);
     place(props::Crates(), {-4.5f, 8}, 20);
-    place(props::Barrels(palette::RUST), {10.5f, 9}, 70);
-    place(props::TankTrap(), {0.5f, 17}, 30);
+    place(props::Barrels(palette::RUST), {7.4f, 2.6f}, 70);
+    place(props::TankTrap(), {0.2f, 13}, 30);
 
     constexpr int TREE_TRIES = 420;
     const Prop pines[] = {props::Pine(1), props::Pine(2), props::Pine(3)};
@@ -87,6 +86,7 @@ void AddMenuBackdrop() {
     AddDaylight(Climate::Evening, SUN_YAW);
     AddSea(Climate::Evening, SEA_HEIGHT);
     AddLand();
+    AddBackdropCast();
     AddCamera();
 }
 

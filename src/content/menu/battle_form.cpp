@@ -37,7 +37,7 @@ void AddLevels(SceneObject& column, MainMenu& form) {
         Toggle& toggle = AddChoice(row, level.scene + "Toggle", Cell(index++, std::size(levels), GAP), {});
         SceneObject& card = toggle.Object();
         AddPicture(card, "Picture", Fill(7, 7, 7, 48), level.picture).preserveAspect = false;
-        AddLabel(card, "Text", BottomRow(4, 42, 10), level.title, theme::Sized(theme::BUTTON, 20));
+        AddLabel(card, "Text", BottomRow(4, 42, 10), level.title, {.size = 18, .bold = true});
         toggle.SetOn(level.scene == form.m_pLevelName);
         toggle.changed.Subscribe(&form, [&form, &card](bool on) {
             if (on) form.SetStartLevelName(card);

@@ -97,9 +97,8 @@ void AddOptionsHolder() {
         if (!SceneGameLogin::ins && !IngameMenuUi::IsOpen()) canvas->SetEnabled(false);
     });
 
-    AddVeil(root).color.a = 0.5f;
-    Image& backing = AddPlate(root, "Backing", At(CENTER, {}, {680, 420}), theme::BACKGROUND, theme::PANEL_BEVEL);
-    SceneObject& window = AddWindow(backing.Object(), "Window", Fill(), {"设置", "OPTIONS"}, Icon::Gear);
+    AddVeil(root);
+    SceneObject& window = AddWindow(root, "Window", At(CENTER, {}, {680, 420}), {"设置", "OPTIONS"}, Icon::Gear);
     AddDifficulty(window, options);
     AddFieldOfView(window, options);
 

@@ -19,6 +19,8 @@ SceneObject& AddLobby(SceneObject& canvas, SceneGameLogin& menu);
 void AddOptionsHolder();
 void AddVersionBlocker();
 void AddMenuBackdrop();
+/// The soldiers and vehicles of the backdrop, on level ground at height 0.
+void AddBackdropCast();
 
 void RegisterServiceTemplates();
 void RegisterManagers();

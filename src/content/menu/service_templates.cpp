@@ -1,3 +1,4 @@
+#include "content/hud/key_map.h"
 #include "content/menu/screens.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -31,7 +32,6 @@ SceneObject& BuildPopUp(SceneObject& root, Vector2 size, const Words& title, Ico
     root.Add<Canvas>(DIALOG_ORDER);
     AddVeil(root);
     SceneObject& window = AddWindow(root, "Window", At(CENTER, {}, size), title, icon);
-    window.Require<Image>().color.a = 1;
     root.Add<Animator>(PopUpAnimations()).clock = Animator::Clock::Real;
     return window;
 }
@@ -64,38 +64,21 @@ void BuildFlowText(SceneObject& root) {
 }
 
 void BuildGuidePanel(SceneObject& root) {
-    struct Entry {
-        Words keys;
-        Words effect;
-    };
-    const Entry entries[] = {
-        {{"W A S D", "W A S D"}, {"移动、驾驶", "Move, drive"}},
-        {{"鼠标", "Mouse"}, {"转动视角", "Look"}},
-        {{"鼠标左键", "Left button"}, {"开火", "Fire"}},
-        {{"鼠标右键", "Right button"}, {"瞄准", "Aim"}},
-        {{"R", "R"}, {"换弹", "Reload"}},
-        {{"1 – 5", "1 – 5"}, {"切换武器", "Choose a weapon"}},
-        {{"F", "F"}, {"上下载具", "Get in or out"}},
-        {{"Shift", "Shift"}, {"奔跑", "Run"}},
-        {{"空格", "Space"}, {"跳跃", "Jump"}},
-        {{"C", "C"}, {"蹲下", "Crouch"}},
-        {{"Q / E", "Q / E"}, {"探身", "Lean"}},
-        {{"Tab", "Tab"}, {"装备界面", "Loadout"}},
-        {{"Alt", "Alt"}, {"按住显示指针", "Hold to free the pointer"}},
-        {{"Esc", "Esc"}, {"暂停", "Pause"}},
-    };
-    constexpr int ROWS = std::size(entries) / 2;
+    std::vector<LegendRow> entries = KeyLegend();
+    entries.insert(entries.begin() + 1, {{"鼠标", "Mouse"}, {"转动视角", "Look"}});
+    entries.push_back({{"Esc", "Esc"}, {"暂停", "Pause"}});
+    const int rows = static_cast<int>(entries.size() + 1) / 2;
     constexpr float ROW_STEP = 50;
 
-    SceneObject& window = BuildPopUp(root, {860, 520}, {"操作说明", "CONTROLS"}, Icon::Info);
+    SceneObject& window = BuildPopUp(root, {720, 520}, {"操作说明", "CONTROLS"}, Icon::Info);
     SceneObject& table = AddBox(window, "Keys", Fill(theme::MARGIN, 94, theme::MARGIN, 70));
     SceneObject* const columns[] = {&AddBox(table, "Left", Cell(0, 2, 24)), &AddBox(table, "Right", Cell(1, 2, 24))};
     int index = 0;
-    for (const Entry& entry : entries) {
-        SceneObject& row = AddBox(*columns[index / ROWS], "Key", TopRow(index % ROWS * ROW_STEP, 40));
-        Image& cap = AddPlate(row, "Cap", LeftColumn(0, 136), theme::RAISED, theme::CONTROL_BEVEL);
+    for (const LegendRow& entry : entries) {
+        SceneObject& row = AddBox(*columns[index / rows], "Key", TopRow(index % rows * ROW_STEP, 40));
+        Image& cap = AddPlate(row, "Cap", LeftColumn(0, 112), theme::RAISED, theme::CONTROL_BEVEL);
         AddLabel(cap.Object(), "Text", Fill(8), entry.keys, theme::Sized(theme::BUTTON, 18), theme::ACCENT);
-        AddLabel(row, "Effect", Fill(152, 0, 0, 0), entry.effect);
+        AddLabel(row, "Effect", Fill(132, 0, 0, 0), entry.action);
         ++index;
     }
     AddCaption(window, BottomRow(theme::MARGIN, 28, theme::MARGIN),

@@ -110,7 +110,7 @@ void AddNotice(SceneObject& screen, float right) {
 
 SceneObject& AddStartScreen(SceneObject& canvas, SceneGameLogin& menu) {
     SceneObject& screen = AddBox(canvas, "Start Screen");
-    AddPlate(screen, "Shade", LeftColumn(-1, 720, -1), theme::BACKGROUND.WithAlpha(0.8f)).gradient = {
+    AddPlate(screen, "Shade", LeftColumn(-1, 720, -1), theme::BACKGROUND.WithAlpha(0.92f)).gradient = {
         theme::BACKGROUND.WithAlpha(0), true};
     AddLogo(screen, LEFT, {COLUMN_LEFT, 176});
     AddButtons(screen, menu);

@@ -140,6 +140,10 @@ ActiveRaggy& AddRaggy(SceneObject& root, const Figure& animated, const Figure& r
 
 }  // namespace
 
+SceneObject& BuildSoldierFigure(SceneObject& root) {
+    return *AddFigure(root, "Body", true).weaponMount;
+}
+
 SoldierParts BuildSoldier(SceneObject& root) {
     Actor& actor = root.Add<Actor>();
     root.Add<Rigidbody>(BODY_MASS, true);

@@ -20,4 +20,7 @@ struct SoldierParts {
 /// `actor.controller`, the controller's `actor`, and `actor.autoMoveActor`.
 SoldierParts BuildSoldier(SceneObject& root);
 
+/// Only his bones and looks, for a soldier who takes no part in a battle. Answers the weapon mount.
+SceneObject& BuildSoldierFigure(SceneObject& root);
+
 }  // namespace anvil

@@ -70,6 +70,7 @@ Image& AddVeil(SceneObject& parent, std::string name) {
 
 SceneObject& AddWindow(SceneObject& parent, std::string name, const Place& place, const Words& title, Icon icon) {
     SceneObject& window = AddPanel(parent, std::move(name), place).Object();
+    window.Require<Image>().color.a = 1;
     SceneObject& bar = AddBox(window, "Title Bar", TopRow(0, WINDOW_TITLE_HEIGHT, theme::MARGIN));
     AddIcon(bar, At(LEFT, {}, {30, 30}), icon, theme::ACCENT);
     AddLabel(bar, "Title", Fill(icon == Icon::None ? 0 : 44, 0, 0, 0), title, theme::HEADING);
