@@ -14,7 +14,7 @@ namespace {
 constexpr float SEA_HEIGHT = -9;
 constexpr float SEA_DEPTH = 5;
 constexpr float SUN_YAW = 300;
-constexpr Vector2 HEADLAND{4, 190};
+constexpr Vector2 HEADLAND{12, 190};
 
 constexpr Vector3 EYE{0, 1.4f, -6};
 constexpr Vector3 EYE_TARGET{0, 1.9f, 6};
@@ -52,10 +52,10 @@ void AddLand() {
     place(props::House({9, 6}, 1, palette::PLASTER, palette::ROOF_TILE), HEADLAND + Vector2(-12, 0), 200);
     place(props::WatchTower(), {-13, 18}, 160);
     place(props::Tent(palette::OLIVE), {-7, 10}, 130);
-    place(props::Sandbags(), {-1.3f, 0.6f}, 235);
+    place(props::Sandbags(), {-2, 4.6f}, 170);
     place(props::Crates(), {-4.5f, 8}, 20);
     place(props::Barrels(palette::RUST), {7.4f, 2.6f}, 70);
-    place(props::TankTrap(), {0.2f, 13}, 30);
+    place(props::TankTrap(), {-5, 3}, 30);
 
     constexpr int TREE_TRIES = 420;
     const Prop pines[] = {props::Pine(1), props::Pine(2), props::Pine(3)};

@@ -83,11 +83,11 @@ void AddHelicopter(Vector3 position) {
 
 void AddBackdropCast() {
     AddSoldier({1.55f, 0, -2.1f}, 205, WoodenAssaultRifle(), soldier::Stand(), {.points = {{{}, AtEase()}}});
-    AddSoldier({0.35f, 0, 1.6f}, 235, LightMachineGun(), soldier::Kneel(), soldier::Aim(true));
+    AddSoldier({0.95f, 0, 2.4f}, 245, LightMachineGun(), soldier::Kneel(), soldier::Aim(true));
     SceneObject& tank = AddModel(VehicleKind::Tank, {6.3f, 0, 7.5f}, {0, 222, 0});
     tank.FindDescendant("Tower")->Rotate({0, 24, 0});
     tank.FindDescendant("Cannon")->Rotate({-7, 0, 0});
-    AddHelicopter({7.5f, 14.5f, 42});
+    AddHelicopter({12.5f, 11, 44});
 }
 
 }  // namespace anvil
