@@ -31,7 +31,7 @@ TEST_P(UiKitTest, EveryWidgetAndIconIsDrawn) {
     SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Object();
     AddPlate(canvas, "Sky", Fill(-1), Color::Hex(0x7fa8c8));
     SceneObject& window = AddWindow(canvas, "Window", LeftColumn(16, 480, 16), {"控件", "WIDGETS"}, Icon::Gear);
-    const auto row = [down = 16.0f]() mutable { return TopRow(down += 64, theme::FINGER, theme::MARGIN); };
+    auto row = [down = 16.0f]() mutable { return TopRow(down += 64, theme::FINGER, theme::MARGIN); };
     AddButton(window, "Button", row(), {"开始", "START"}, ButtonKind::Primary, Icon::Play);
     AddSwitch(window, "Switch", row(), {"夜间", "Night"}, Icon::Moon).SetOn(true);
     SceneObject& choices = AddBox(window, "Choices", row());

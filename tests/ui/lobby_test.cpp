@@ -23,7 +23,8 @@ namespace {
 /// One letter for each class: L for locked, o for open.
 std::string Locks() {
     std::string locks;
-    for (const auto& infantry : WeaponManager::instance->m_pInfantryEntryList) locks += infantry.m_bEnableAD ? 'L' : 'o';
+    for (const auto& infantry : WeaponManager::instance->m_pInfantryEntryList)
+        locks += infantry.m_bEnableAD ? 'L' : 'o';
     return locks;
 }
 
@@ -32,7 +33,8 @@ protected:
     void Enter(const std::string& locks = "") {
         UseWeb(web);
         web.Serve(CONFIG_PATH,
-                  Format(R"({{"weapon1_ad_list1": ["ak:0"], "victoryPoints": 25, "unlock_ad_infantrys_list": [{}]}})", locks));
+                  Format(R"({{"weapon1_ad_list1": ["ak:0"], "victoryPoints": 25, "unlock_ad_infantrys_list": [{}]}})",
+                         locks));
         VisitMenu();
         OpenLobby();
     }

@@ -54,7 +54,8 @@ protected:
             const RectTransform& layout = RectTransform::Of(*ControlAt(*Widgets::Locate(name)));
             const Rect area = layout.ScreenArea();
             EXPECT_GE(Min(layout.Size().x, layout.Size().y), LEAST_CONTROL_SIDE) << name;
-            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.Max().x <= Screen::Width() && area.Max().y <= Screen::Height())
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.Max().x <= Screen::Width() &&
+                        area.Max().y <= Screen::Height())
                 << name;
             EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); })) << name;
             taken.push_back(area);
@@ -103,14 +104,12 @@ TEST_P(MenuScreensTest, NothingIsClippedOverlappingOrMissingAGlyph) {
     Inspect("update");
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, MenuScreensTest,
-                         testing::Values(Display{SystemLanguage::Chinese, 1136, 640},
-                                         Display{SystemLanguage::Chinese, 1920, 1080},
-                                         Display{SystemLanguage::Chinese, 2400, 1080},
-                                         Display{SystemLanguage::English, 1136, 640},
-                                         Display{SystemLanguage::English, 1920, 1080},
-                                         Display{SystemLanguage::English, 2400, 1080}),
-                         [](const auto& test) { return test.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(
+    Displays, MenuScreensTest,
+    testing::Values(Display{SystemLanguage::Chinese, 1136, 640}, Display{SystemLanguage::Chinese, 1920, 1080},
+                    Display{SystemLanguage::Chinese, 2400, 1080}, Display{SystemLanguage::English, 1136, 640},
+                    Display{SystemLanguage::English, 1920, 1080}, Display{SystemLanguage::English, 2400, 1080}),
+    [](const auto& test) { return test.param.Name(); });
 
 }  // namespace
 }  // namespace anvil

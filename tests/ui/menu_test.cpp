@@ -20,9 +20,13 @@ MenuTest::MenuTest() {
     RegisterContent();
 }
 
-MenuTest::~MenuTest() { engine.reset(); }
+MenuTest::~MenuTest() {
+    engine.reset();
+}
 
-void MenuTest::UseWeb(const WebStandIn& web) { OperatorSettings::Current().webBase = web.Base(); }
+void MenuTest::UseWeb(const WebStandIn& web) {
+    OperatorSettings::Current().webBase = web.Base();
+}
 
 void MenuTest::VisitMenu() {
     const int downloads = log.Count("SyncWeaponConfig");
@@ -41,7 +45,9 @@ void MenuTest::OpenLobby() {
     Tap("Online Button");
 }
 
-void MenuTest::Tap(const std::string& control) { anvil::Tap(*engine, control); }
+void MenuTest::Tap(const std::string& control) {
+    anvil::Tap(*engine, control);
+}
 
 void MenuTest::Type(const std::string& field, const std::string& text) {
     InputField* input = Widgets::FindInputField(field);
@@ -49,6 +55,8 @@ void MenuTest::Type(const std::string& field, const std::string& text) {
     input->SetValue(text);
 }
 
-bool MenuTest::Reaches(const std::string& control) { return Widgets::Locate(control).has_value(); }
+bool MenuTest::Reaches(const std::string& control) {
+    return Widgets::Locate(control).has_value();
+}
 
 }  // namespace anvil

@@ -24,14 +24,16 @@ class SceneFlowTest : public MenuTest {
 protected:
     void ServePromotion(const std::string& address, const std::string& link = "") {
         UseWeb(web);
-        web.Serve(CONFIG_PATH, Format(R"({{"weapon1_ad_list1": ["ak:0"], "newGameImageURL": "{}", "newGameClickURL": "{}"}})",
-                                      address, link));
+        web.Serve(CONFIG_PATH,
+                  Format(R"({{"weapon1_ad_list1": ["ak:0"], "newGameImageURL": "{}", "newGameClickURL": "{}"}})",
+                         address, link));
     }
 
     std::vector<std::string> CacheFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-            if (entry.path().string().find("cache_new_game_") != std::string::npos) names.push_back(entry.path().filename());
+            if (entry.path().string().find("cache_new_game_") != std::string::npos)
+                names.push_back(entry.path().filename());
         return names;
     }
 
@@ -66,10 +68,9 @@ TEST_F(SceneFlowTest, ABadConfigurationLeavesTheEarlierOneInForce) {
     UseWeb(web);
     web.Serve(CONFIG_PATH, R"({"weapon1_ad_list1": ["AWP:2"], "victoryPoints": 77})");
     VisitMenu();
-    for (const std::string& document :
-         {std::string(), std::string(R"({"weapon1_ad_list1": ["ak)"), std::string("[1]"),
-          std::string(R"({"weapon1_ad_list1": ["ak:0"], "victoryPoints": "many"})"),
-          R"({"weapon1_ad_list1": )" + std::string(200000, '[')}) {
+    for (const std::string& document : {std::string(), std::string(R"({"weapon1_ad_list1": ["ak)"), std::string("[1]"),
+                                        std::string(R"({"weapon1_ad_list1": ["ak:0"], "victoryPoints": "many"})"),
+                                        R"({"weapon1_ad_list1": )" + std::string(200000, '[')}) {
         SCOPED_TRACE(document.substr(0, 60));
         RunForever::NetError = false;
         web.Serve(CONFIG_PATH, document);

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(UiServiceTest, ADialogStaysUntilAnActionClosesItAndComesBackInTheNextScene) {
     std::string answers;
-    Service().ShowDialog("Sure?", [&] { answers += "yes "; }, [&] { Service().ShowDialog(answers += "no"); });
+    Service().ShowDialog(
+        "Sure?", [&] { answers += "yes "; }, [&] { Service().ShowDialog(answers += "no"); });
     Settle();
     EXPECT_FALSE(Reaches("Confirm Button") || Reaches("Offline Button"));
     Tap("Yes Button");
