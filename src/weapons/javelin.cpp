@@ -18,6 +18,11 @@
 namespace anvil {
 namespace {
 
+// Not its origin, which is on the ground and so never quite in sight.
+Vector3 AimPoint(const Vehicle& vehicle) {
+    return vehicle.Object().TransformPoint(JavelinMissile::TARGET_OFFSET);
+}
+
 void PlaceMarker(RawImage& marker, Vector3 point) {
     const Camera* camera = GlobalCache::mainCameraCache();
     if (!camera) return;
@@ -45,7 +50,7 @@ std::vector<Vehicle*> Javelin::GetSortedTargets() const {
 
 Vehicle* Javelin::FindTarget() const {
     for (Vehicle* vehicle : GetSortedTargets()) {
-        const Vector3 position = vehicle->Object().Position();
+        const Vector3 position = AimPoint(*vehicle);
         const Vector3 way = position - Object().Position();
         if (IsInFov(position) && !Physics::Raycast({MuzzlePosition(), way}, way.Length(), TARGET_LOS_MASK))
             return vehicle;
@@ -97,7 +102,7 @@ void Javelin::Track() {
 void Javelin::ShowLock() {
     const bool locked = HasLock();
     lockImage->SetEnabled(IsLocking());
-    if (IsLocking()) PlaceMarker(*lockImage, hasManualTarget ? manualTargetPoint : target->Object().Position());
+    if (IsLocking()) PlaceMarker(*lockImage, hasManualTarget ? manualTargetPoint : AimPoint(*target));
     lockImage->texture = locked ? lockedTexture : lockingTexture;
     crosshair->SetEnabled(!locked && !hasManualTarget);
     targetImage->SetEnabled(aiming && hasManualTarget);
@@ -138,7 +143,7 @@ Projectile* Javelin::SpawnProjectile(Vector3 direction) {
         missile.targetPoint = manualTargetPoint;
     } else {
         missile.target = target->Object();
-        missile.targetPoint = target->Object().Position();
+        missile.targetPoint = AimPoint(*target);
         if (target->HasDriver() && target->directJavelinPath) missile.StartDiving();
     }
     return &missile;

@@ -46,7 +46,7 @@ void JavelinMissile::Ignite() {
 }
 
 void JavelinMissile::Steer() {
-    if (target) targetPoint = target->Position();
+    if (target) targetPoint = target->TransformPoint(TARGET_OFFSET);
     const Vector3 wanted = WantedHeading() * cruiseSpeed;
     velocity = missing ? velocity + Physics::GRAVITY * Time::Delta()
                        : MoveTowards(velocity, wanted, ACCELERATION * Time::Delta());

@@ -15,6 +15,8 @@ public:
     static constexpr float ACCURATE_ACCELERATION = 160;
     static constexpr float TURN_SPEED = 300;
     static constexpr float VELOCITY_COMPENSATION = 0.3f;
+    /// From a vehicle's origin into its hull.
+    static constexpr Vector3 TARGET_OFFSET{0, 0.8f, 0};
 
     float ejectSpeed = 10;
     /// The speed it steers for. At a bullet's speed it could never turn out of its climb in time.
