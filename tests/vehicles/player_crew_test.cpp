@@ -76,7 +76,8 @@ TEST_P(PlayerCrewTest, GetsInDrivesFiresSwitchesSeatsAndGetsOut) {
     }});
     Deploy();
     const float ahead = kind == VehicleKind::Tank ? 3.5f : 2.6f;
-    Vehicle& vehicle = Place(kind, {kind == VehicleKind::Helicopter ? 0.8f : 0, kind == VehicleKind::Boat ? 0.5f : 0, ahead}, {0, -90, 0});
+    Vehicle& vehicle = Place(
+        kind, {kind == VehicleKind::Helicopter ? 0.8f : 0, kind == VehicleKind::Boat ? 0.5f : 0, ahead}, {0, -90, 0});
     Keep(vehicle, "0_outside");
     Press("Vehicle Button", Key::F);
     ASSERT_EQ(vehicle.Driver(), &Player());
@@ -109,7 +110,8 @@ TEST_P(PlayerCrewTest, GetsInDrivesFiresSwitchesSeatsAndGetsOut) {
     RunSeconds(4);
     if (vehicle.seats[1]->HasMountedWeapon()) {
         Look({-40, 10});
-        EXPECT_LT(Angle(vehicle.seats[1]->weapon->configuration.muzzle->Forward(), Camera::Main()->Object().Forward()), 1);
+        EXPECT_LT(Angle(vehicle.seats[1]->weapon->configuration.muzzle->Forward(), Camera::Main()->Object().Forward()),
+                  1);
         fireAt(1);
     }
     Keep(vehicle, "3_second_seat");
@@ -132,7 +134,8 @@ std::vector<Ride> AllRides() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PlayerCrewTest, testing::ValuesIn(AllRides()), [](const auto& ride) {
-    return VehicleTemplate(ride.param.kind).Name() + (ride.param.controls == Controls::Touch ? "_by_touch" : "_by_keys");
+    return VehicleTemplate(ride.param.kind).Name() +
+           (ride.param.controls == Controls::Touch ? "_by_touch" : "_by_keys");
 });
 
 }  // namespace
