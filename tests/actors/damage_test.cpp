@@ -142,6 +142,19 @@ TEST_F(DamageTest, HeFallsOffALedgeAndGetsUpWhereHeLands) {
     EXPECT_THAT(script.notices, ElementsAre("DisableInput", "StartRagdoll", "GettingUp", "EnableInput", "EndRagdoll"));
 }
 
+TEST_F(DamageTest, HoweverHeLandsHeComesToRestAndGetsUp) {
+    StartBattle();
+    std::vector<Actor*> soldiers;
+    for (int i = 0; i < 24; ++i) {
+        Actor& soldier = *soldiers.emplace_back(&SpawnSoldier(0, {static_cast<float>(i) * 12 - 150, Random().Range(0, 8), 0}));
+        ScriptOf(soldier).velocity = Random().InsideUnitSphere() * 6;
+        soldier.FallOver();
+        ScriptOf(soldier).velocity = {};
+    }
+    RunSeconds(9);
+    for (const Actor* soldier : soldiers) EXPECT_FALSE(soldier->fallenOver) << soldier->Position().x;
+}
+
 TEST_F(DamageTest, InDeepWaterHeSwimsWithHisHeadUpAndDeadHeFloats) {
     constexpr float SURFACE = 5;
     StartBattle({.build = [] { SceneObject::Create("Water", {0, SURFACE, 0}).Add<WaterLevel>(); }});
@@ -153,7 +166,7 @@ TEST_F(DamageTest, InDeepWaterHeSwimsWithHisHeadUpAndDeadHeFloats) {
     const Vector3 start = soldier.Position();
     ScriptOf(soldier).swimInput = Vector3::RIGHT;
     RunSeconds(8);
-    EXPECT_GT(soldier.Position().x - start.x, 6);
+    EXPECT_NEAR(soldier.Position().x - start.x, 18, 8);
     EXPECT_TRUE(soldier.ragdoll->IsRagdoll());
 
     Strike(soldier, 100);

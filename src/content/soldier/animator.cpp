@@ -61,14 +61,17 @@ AnimatorLayer RagdollLayer() {
     layer.State("Up").State("Fall", Flail()).State("Tread", TreadWater()).State("Swim", Swim());
     layer.FromAny("Up", 0, {Triggered("reset")})
         .FromAny("Swim", FADE, {On("ragdolled"), On("swim"), On("swim forward")})
-        .FromAny("Tread", FADE, {On("ragdolled"), On("swim"), Off("swim forward")})
-        .FromAny("Fall", FADE, {On("ragdolled"), Off("swim"), On("falling")});
+        .FromAny("Tread", FADE, {On("ragdolled"), On("swim"), Off("swim forward")});
+    // Once he lies he stays so, or each jolt would start him flailing again.
+    for (const char* from : {"Up", "Tread", "Swim", "GetUpFromBack", "GetUpFromFront"})
+        layer.Transition(from, "Fall", FADE, {On("ragdolled"), Off("swim")});
     for (const bool onBack : {false, true}) {
         const std::string lie = onBack ? "LieOnBack" : "LieOnFront";
         const std::string getUp = onBack ? "GetUpFromBack" : "GetUpFromFront";
         layer.State(lie, Lie(onBack))
             .State(getUp, GetUp(onBack))
-            .FromAny(lie, 2 * FADE, {On("ragdolled"), Off("swim"), Off("falling"), Equals("onBack", onBack)})
+            .Transition("Fall", lie, 2 * FADE, {Off("falling"), Equals("onBack", onBack)})
+            .Transition(onBack ? "LieOnFront" : "LieOnBack", lie, 2 * FADE, {Equals("onBack", onBack)})
             .Transition(lie, getUp, 0, {Off("ragdolled")});
     }
     return layer;

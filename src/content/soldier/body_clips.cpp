@@ -50,12 +50,13 @@ AnimationClip SitAstride() {
     return Still(Part::Whole, pose);
 }
 
+// Sideways only: limbs that beat against the ground would keep him moving, and so falling, for ever.
 AnimationClip Flail() {
     return Cycle(Part::Whole, 1.1f, [](float phase) {
         Pose pose;
         for (const float side : {LEFT, RIGHT}) {
             const float beat = side * Wave(phase);
-            pose.Arm(side, 35 + 25 * beat, 55, 45 - 15 * beat).Leg(side, 22 - 12 * beat, 10, 40 - 12 * beat);
+            pose.Arm(side, 5, 75 + 25 * beat, 20).Leg(side, 8, 12 + 4 * beat, 25);
         }
         return pose;
     });

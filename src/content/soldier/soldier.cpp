@@ -5,6 +5,7 @@
 #include "actors/actor_ik.h"
 #include "actors/face.h"
 #include "actors/hitbox.h"
+#include "content/soldier/buoyancy.h"
 #include "content/soldier/clips.h"
 #include "content/soldier/model.h"
 #include "content/soldier/skeleton.h"
@@ -35,16 +36,15 @@ struct Limb {
     Vector3 low, high;
 };
 
-// The hips hold over a third of the mass, since in water they alone must keep a dead body afloat.
 // clang-format off
 constexpr Limb LIMBS[] = {
-    {HumanBone::Hips,          Limb::Shape::Box,     {0, -0.02f, 0},    {0.36f, 0.24f, 0.24f}, 1,    26,   {}, {}},
-    {HumanBone::Spine,         Limb::Shape::Box,     {0, 0.22f, -0.01f},{0.4f, 0.44f, 0.32f},  1,    14,   {-35, -65, -35}, {55, 65, 35}},
-    {HumanBone::Head,          Limb::Shape::Sphere,  {0, 0.15f, 0},     {0.29f, 0, 0},         3,    6,    {-50, -75, -40}, {50, 75, 40}},
-    {HumanBone::RightUpperArm, Limb::Shape::Capsule, {0, -0.13f, 0},    {0.15f, 0.38f, 0},     0.8f, 2,    {-170, -80, -80}, {70, 80, 110}},
-    {HumanBone::RightLowerArm, Limb::Shape::Capsule, {0, -0.17f, 0},    {0.12f, 0.4f, 0},      0.7f, 1.5f, {-150, 0, 0}, {0, 0, 0}},
-    {HumanBone::RightUpperLeg, Limb::Shape::Capsule, {0, -0.21f, 0},    {0.2f, 0.52f, 0},      0.8f, 5,    {-125, -45, -30}, {40, 45, 55}},
-    {HumanBone::RightLowerLeg, Limb::Shape::Capsule, {0, -0.24f, 0.01f},{0.17f, 0.54f, 0},     0.7f, 3,    {0, 0, 0}, {150, 0, 0}},
+    {HumanBone::Hips,          Limb::Shape::Box,     {0, -0.02f, 0},    {0.36f, 0.24f, 0.24f}, 1,    17,   {}, {}},
+    {HumanBone::Spine,         Limb::Shape::Box,     {0, 0.22f, -0.01f},{0.4f, 0.44f, 0.32f},  1,    20,   {-35, -65, -35}, {55, 65, 35}},
+    {HumanBone::Head,          Limb::Shape::Sphere,  {0, 0.15f, 0},     {0.29f, 0, 0},         3,    5,    {-50, -75, -40}, {50, 75, 40}},
+    {HumanBone::RightUpperArm, Limb::Shape::Capsule, {0, -0.13f, 0},    {0.15f, 0.38f, 0},     0.8f, 2.5f, {-170, -80, -80}, {70, 80, 110}},
+    {HumanBone::RightLowerArm, Limb::Shape::Capsule, {0, -0.17f, 0},    {0.12f, 0.4f, 0},      0.7f, 2,    {-150, 0, 0}, {0, 0, 0}},
+    {HumanBone::RightUpperLeg, Limb::Shape::Capsule, {0, -0.21f, 0},    {0.2f, 0.52f, 0},      0.8f, 6,    {-125, -45, -30}, {40, 45, 55}},
+    {HumanBone::RightLowerLeg, Limb::Shape::Capsule, {0, -0.24f, 0.01f},{0.17f, 0.54f, 0},     0.7f, 3.5f, {0, 0, 0}, {150, 0, 0}},
 };
 // clang-format on
 
@@ -108,17 +108,18 @@ void AddHitbox(SceneObject& bone, const Limb& limb, int layer, Actor& actor) {
     hitbox.multiplier = limb.damageMultiplier;
 }
 
-void AddRagdollBody(SceneObject& bone, const Limb& limb) {
+Rigidbody& AddRagdollBody(SceneObject& bone, const Limb& limb) {
     Rigidbody& body = bone.Add<Rigidbody>(limb.mass);
     body.inertiaScale = 8;
     body.angularDrag = 1.5f;
     body.sleepSpeed = 0.6f;
-    if (limb.bone == HumanBone::Hips) return;
+    if (limb.bone == HumanBone::Hips) return body;
 
     ConfigurableJoint& joint = bone.Add<ConfigurableJoint>();
     joint.connectedBody = bone.Parent()->GetInParents<Rigidbody>();
     joint.lowLimit = limb.low;
     joint.highLimit = limb.high;
+    return body;
 }
 
 ActiveRaggy& AddRaggy(SceneObject& root, const Figure& animated, const Figure& ragdoll) {
@@ -159,10 +160,12 @@ SoldierParts BuildSoldier(SceneObject& root) {
     const Figure ragdoll = AddFigure(root, "Ragdoll", false);
     ragdoll.skin->boundsAnchor = ragdoll[HumanBone::Hips];
     ragdoll.skin->boundsCenter = {};
+    LimbBuoyancy& buoyancy = ragdoll.root->Add<LimbBuoyancy>();
 
     for (const Limb& limb : AllLimbs()) {
         AddHitbox(animated[limb.bone], limb, Hitbox::LAYER, actor);
-        AddRagdollBody(ragdoll[limb.bone], limb);
+        Rigidbody& body = AddRagdollBody(ragdoll[limb.bone], limb);
+        if (limb.bone != HumanBone::Hips && limb.bone != HumanBone::Head) buoyancy.limbs.emplace_back(body);
         AddHitbox(ragdoll[limb.bone], limb, Hitbox::RAGDOLL_LAYER, actor);
     }
     actor.hipRigidbody = ragdoll[HumanBone::Hips].Get<Rigidbody>();
