@@ -161,6 +161,8 @@ Routine ActiveRaggy::SyncAnimatorPosition(Vector3 hips) {
 }
 
 void ActiveRaggy::OnAfterFrame() {
+    // The controller may carry the soldier off before the blend begins; the ragdoll stays where it lay.
+    if (state == State::PreInterpolate) Interpolate(0);
     if (state != State::Interpolate) return;
     const float share = interpolateDuration > 0 ? (Time::Now() - interpolateStartTime) / interpolateDuration : 1;
     Interpolate(share);

@@ -7,6 +7,7 @@
 #include "devtools/super_key.h"
 #include "engine/animation/animator.h"
 #include "engine/core.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/color_scheme.h"
 #include "net/room/battle_server.h"
@@ -16,6 +17,8 @@
 #include "ui/battle/overlay_ui.h"
 #include "ui/battle/score_ui.h"
 #include "vehicles/seat.h"
+#include "vehicles/vehicle.h"
+#include "vehicles/water_level.h"
 #include "weapons/weapon.h"
 
 namespace anvil {
@@ -35,6 +38,14 @@ constexpr float VIGNETTE_SECONDS = 6;
 constexpr float DEFEAT_TEXT_SECONDS = 1;
 /// A fallen soldier who moves faster than this is still falling.
 constexpr float FALLING_SPEED = 0.6f;
+
+/// A swimmer bobs, and is often too high to count as in water; that must not let him stand up on its surface.
+bool IsAfloat(Vector3 spine) {
+    constexpr float BOB_HEIGHT = 0.3f;
+    constexpr float WADING_DEPTH = 0.7f;
+    return WaterLevel::InWater(spine + Vector3::DOWN * BOB_HEIGHT) &&
+           !Physics::Raycast({spine, Vector3::DOWN}, WADING_DEPTH, MaskOf(0) | MaskOf(Vehicle::LAYER));
+}
 
 }  // namespace
 
@@ -143,12 +154,13 @@ void Actor::FallOver() {
 
 void Actor::UpdateRagdollStates() {
     const bool falling = ragdoll->Velocity().Length() > FALLING_SPEED;
+    const bool swimming = inWater || IsAfloat(CenterPosition());
     animator->SetBool("falling", falling);
     animator->SetBool("onBack", ragdoll->OnBack());
-    animator->SetBool("swim", inWater);
-    animator->SetBool("swim forward", inWater && controller->SwimInput() != Vector3::ZERO);
+    animator->SetBool("swim", swimming);
+    animator->SetBool("swim forward", swimming && controller->SwimInput() != Vector3::ZERO);
 
-    const bool resting = !falling && fallAction.TrueDone() && ragdoll->IsRagdoll() && !inWater;
+    const bool resting = !falling && fallAction.TrueDone() && ragdoll->IsRagdoll() && !swimming;
     if (!resting)
         stopFallAction.Start();
     else if (stopFallAction.TrueDone())

@@ -159,15 +159,16 @@ TEST_F(DamageTest, InDeepWaterHeSwimsWithHisHeadUpAndDeadHeFloats) {
     constexpr float SURFACE = 5;
     StartBattle({.build = [] { SceneObject::Create("Water", {0, SURFACE, 0}).Add<WaterLevel>(); }});
     Actor& soldier = SpawnSoldier(0, {0, 2, 0});
-    RunSeconds(8);
-    EXPECT_TRUE(soldier.ragdoll->IsRagdoll());
+    RunSeconds(20);
     EXPECT_NEAR(HeadOf(soldier).y, SURFACE + 0.1f, 0.4f);
 
     const Vector3 start = soldier.Position();
     ScriptOf(soldier).swimInput = Vector3::RIGHT;
     RunSeconds(8);
     EXPECT_NEAR(soldier.Position().x - start.x, 18, 8);
-    EXPECT_TRUE(soldier.ragdoll->IsRagdoll());
+    ScriptOf(soldier).swimInput = {};
+    RunSeconds(10);
+    EXPECT_EQ(std::ranges::count(ScriptOf(soldier).notices, "GettingUp"), 0);
 
     Strike(soldier, 100);
     RunSeconds(10);

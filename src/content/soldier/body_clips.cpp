@@ -101,7 +101,7 @@ AnimationClip TreadWater() {
 AnimationClip Swim() {
     return Cycle(Part::Whole, 1.2f, [](float phase) {
         Pose pose;
-        pose.Bend(HumanBone::Head, {-35, 0, 0});
+        pose.Bend(HumanBone::Spine, {-22, 0, 0}).Bend(HumanBone::Head, {-45, 0, 0});
         for (const float side : {LEFT, RIGHT}) {
             const float kick = side * Wave(2 * phase);
             pose.Arm(side, 100 + 50 * Wave(phase + 0.25f), 28 + 24 * Wave(phase), 50 - 40 * Wave(phase + 0.15f))

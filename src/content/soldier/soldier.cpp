@@ -161,6 +161,7 @@ SoldierParts BuildSoldier(SceneObject& root) {
     ragdoll.skin->boundsAnchor = ragdoll[HumanBone::Hips];
     ragdoll.skin->boundsCenter = {};
     LimbBuoyancy& buoyancy = ragdoll.root->Add<LimbBuoyancy>();
+    buoyancy.actor = actor;
 
     for (const Limb& limb : AllLimbs()) {
         AddHitbox(animated[limb.bone], limb, Hitbox::LAYER, actor);
