@@ -146,7 +146,8 @@ TEST_F(DamageTest, HoweverHeLandsHeComesToRestAndGetsUp) {
     StartBattle();
     std::vector<Actor*> soldiers;
     for (int i = 0; i < 24; ++i) {
-        Actor& soldier = *soldiers.emplace_back(&SpawnSoldier(0, {static_cast<float>(i) * 12 - 150, Random().Range(0, 8), 0}));
+        Actor& soldier =
+            *soldiers.emplace_back(&SpawnSoldier(0, {static_cast<float>(i) * 12 - 150, Random().Range(0, 8), 0}));
         ScriptOf(soldier).velocity = Random().InsideUnitSphere() * 6;
         soldier.FallOver();
         ScriptOf(soldier).velocity = {};

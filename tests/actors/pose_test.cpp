@@ -63,7 +63,10 @@ const Drill DRILLS[] = {
     {"lie on front", [](Animator& a) { Fall(a, {}); }},
     {"lie on back", [](Animator& a) { Fall(a, {"onBack"}); }},
     {"tread water", [](Animator& a) { Fall(a, {"swim"}); }},
-    {"swim", [](Animator& a) { Fall(a, {"swim", "swim forward"}); }},
+    {"swim",
+     [](Animator& a) {
+         Fall(a, {"swim", "swim forward"});
+     }},
     {"dead", [](Animator& a) { a.SetBool("dead", true); }},
 };
 
@@ -86,7 +89,8 @@ TEST_F(PoseTest, EveryParameterAndLayerGivesAPoseOfItsOwnAndResetEndsIt) {
     StartBattle();
     std::vector<Actor*> line;
     for (int i = 0; i < std::ssize(DRILLS); ++i) {
-        const Vector3 place(static_cast<float>(i / PER_ROW) * ROW_SPACING + static_cast<float>(i % PER_ROW) * 1.3f, 0, 0);
+        const Vector3 place(static_cast<float>(i / PER_ROW) * ROW_SPACING + static_cast<float>(i % PER_ROW) * 1.3f, 0,
+                            0);
         const bool armed = i < 2 * PER_ROW;
         Actor& soldier = *line.emplace_back(&SpawnSoldier(i % 2, place, {armed ? "RK-44" : ""}));
         // From here on the test plays the soldier's part toward the animator.

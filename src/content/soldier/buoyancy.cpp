@@ -24,7 +24,8 @@ void LimbBuoyancy::OnFixedStep() {
         const Vector3 middle = limb->WorldCenterOfMass();
         limb->drag = WaterLevel::InWater(middle + Vector3::DOWN * FULL_DEPTH) ? WATER_DRAG : 0;
         if (WaterLevel::InWater(middle))
-            limb->AddForce(Physics::GRAVITY * (-lift * Clamp01(WaterLevel::Depth(middle) / FULL_DEPTH)), ForceMode::Acceleration);
+            limb->AddForce(Physics::GRAVITY * (-lift * Clamp01(WaterLevel::Depth(middle) / FULL_DEPTH)),
+                           ForceMode::Acceleration);
     }
 }
 
