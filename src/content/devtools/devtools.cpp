@@ -96,9 +96,9 @@ WeaponPhotoShoot& AddPortraitStudio(std::string_view weaponName, bool large) {
         if (entry->name == weaponName) entry->template_.Instantiate();
     }
 
-    // Out of the first camera's sight, and as wide as the second one's view once the tool has narrowed that.
+    // Out of the first camera's sight, and so large that a rifle or a pistol fills the second one's narrowed view.
     const Vector3 screen(0, -100, 0);
-    const float half = large ? 1.4f : 1.15f;
+    const float half = large ? 1.1f : 1.4f;
     MeshBuilder quad;
     quad.Quad({-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}, Color::WHITE);
 

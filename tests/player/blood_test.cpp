@@ -1,0 +1,40 @@
+#include "actors/body_effects.h"
+#include "engine/render/renderer.h"
+#include "player/environment/decal_manager.h"
+#include "player/fps_actor_controller.h"
+#include "support/battle_test.h"
+#include "ui/quality_level_settings.h"
+
+namespace anvil {
+namespace {
+
+using Blood = BattleTest;
+
+TEST_F(Blood, DropsFlyInTheTeamsColourNearThePlayerButNotAtTheLowestQuality) {
+    using Level = QualityLevelSettings::Level;
+    struct Case {
+        Level quality;
+        Vector3 fromPlayer;
+        bool bleeds;
+    };
+    const Case cases[] = {{Level::Normal, {9, 9, 50}, true},
+                          {Level::Normal, {0, 11, 0}, false},
+                          {Level::Normal, {-11, 0, 0}, false},
+                          {Level::Low, {}, false}};
+    StartBattle();
+    for (const auto& [quality, fromPlayer, bleeds] : cases) {
+        QualityLevelSettings::ApplyQualitySettings(quality);
+        const Vector3 point = FpsActorController::instance->Object().Position() + fromPlayer;
+        DecalManager::AllocBloodDrop(point, {10, 0, 0}, 1);
+        const BloodParticle* drop = Scenes::Find<BloodParticle>();
+        ASSERT_EQ(drop != nullptr, bleeds);
+        if (!drop) continue;
+        EXPECT_TRUE(IsNear(drop->Object().Position(), point));
+        EXPECT_LE(Distance(drop->velocity, {10, 2, 0}), 2);
+        EXPECT_EQ(drop->Object().Require<Renderer>().sharedMaterial->color, Color::RED);
+        RunSeconds(BloodParticle::LIFETIME + 0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace anvil
