@@ -162,7 +162,7 @@ void ProvingGround::Build() {
 }
 
 void ProvingGround::AddRagdoll(Vector3 position) {
-    const Vector3 tilt(35, 40, 20);
+    const Vector3 tilt(70, 120, 10);
     for (const Limb& limb : LIMBS) {
         SceneObject& part =
             AddBlock(position + Quaternion::Euler(tilt) * limb.joint, limb.size, SIGNAL_RED, tilt, limb.center);

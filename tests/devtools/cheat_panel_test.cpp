@@ -33,6 +33,7 @@ protected:
 
     /// Keeps a finger on the control for a second, moved by `push`.
     void Hold(const std::string& control, Vector2 push = {}) {
+        ASSERT_TRUE(Widgets::Locate(control)) << Widgets::WhyUnreachable(control);
         const Vector2 middle = Widgets::Locate(control).value();
         Input::PushTouchDown(0, middle);
         RunFrames();

@@ -47,6 +47,18 @@ SceneObject& AddMarker(SceneObject& object, float size, Color color) {
     return object;
 }
 
+/// A weapon is built as its owner sees it: off to one side, and about to be drawn. This one rests round its origin.
+void AddModel(const Template& weapon) {
+    SceneObject& stand = SceneObject::Create("Stand");
+    stand.SetActive(false);
+    SceneObject& model = weapon.Instantiate(&stand);
+    if (auto* animator = model.Get<Animator>()) animator->SetEnabled(false);
+    Bounds bounds;
+    for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) bounds.Include(part->WorldBounds());
+    for (SceneObject* child : model.Children()) child->Move(-bounds.Center());
+    stand.SetActive(true);
+}
+
 template <class Tool>
 void BuildBareScene() {
     SceneObject::Create("Tool").Add<Tool>();
@@ -93,7 +105,7 @@ constexpr std::pair<const char*, void (*)()> SCENES[] = {
 
 WeaponPhotoShoot& AddPortraitStudio(std::string_view weaponName, bool large) {
     for (const WeaponManager::EntryPtr& entry : MakeWeaponCatalogue()) {
-        if (entry->name == weaponName) entry->template_.Instantiate();
+        if (entry->name == weaponName) AddModel(entry->template_);
     }
 
     // Out of the first camera's sight, and so large that a rifle or a pistol fills the second one's narrowed view.

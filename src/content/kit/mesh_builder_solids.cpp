@@ -219,7 +219,7 @@ void MeshBuilder::Lathe(Vector3 origin, Vector3 axis, const Outline& profile, Pa
         // Fewer sides would look thinner at the same radius.
         const float swell = std::sqrt(std::cos(PI / sides) / std::cos(PI / count));
         std::vector<Ring> rings;
-        for (const Vector2 point : Simplified(profile, tolerance, closed ? 4 : 3)) {
+        for (const Vector2 point : Simplified(profile, tolerance, 4)) {
             Ring& ring = rings.emplace_back();
             for (int side = 0; side < count; ++side) {
                 const float angle = (static_cast<float>(side) + 0.5f) * 2 * PI / count;
