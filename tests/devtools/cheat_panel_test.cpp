@@ -4,6 +4,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/widgets/widgets.h"
 #include "player/fps_actor_controller.h"
+#include "player/touch/input_canvas_root.h"
 #include "support/battle_test.h"
 #include "support/engine/fingers.h"
 #include "support/engine/screenshot.h"
@@ -15,6 +16,8 @@ namespace {
 class CheatPanel : public BattleTest {
 protected:
     void SetUp() override {
+        if (!InputCancasRoot::ins) Template::Load("Battle/InputCanvas").Instantiate();
+        RunFrames();
         StartBattle({.spawnTime = 1});
         ASSERT_EQ(bool(SuperKey::ins), Engine::IsDevelopmentBuild());
         if (!SuperKey::ins) CheatPanelTemplate().Instantiate();
@@ -49,12 +52,15 @@ protected:
         return Distance(start, Player().Position());
     }
 
-    static bool Hit(Actor& soldier) { return soldier.Damage(10, 0, true, soldier.Position(), Vector3::FORWARD, {}, nullptr, 0); }
+    static bool Hit(Actor& soldier) {
+        return soldier.Damage(10, 0, true, soldier.Position(), Vector3::FORWARD, {}, nullptr, 0);
+    }
 };
 
 TEST_F(CheatPanel, ItsSwitchesWorkForTheLocalPlayerAlone) {
     const float walked = MetresWalked();
-    for (const char* toggle : {"No Damage Toggle", "Infinite Ammo Toggle", "Fast Movement Toggle"}) Tap(*engine, toggle);
+    for (const char* toggle : {"No Damage Toggle", "Infinite Ammo Toggle", "Fast Movement Toggle"})
+        Tap(*engine, toggle);
     anvil::Screenshot("cheat_panel");
     EXPECT_NEAR(MetresWalked() / walked, 5, 1);
 

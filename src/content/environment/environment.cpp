@@ -37,9 +37,9 @@ constexpr Color Hex(unsigned rgb) {
 
 // By climate.
 constexpr Weather DAYS[] = {
-    {40, Hex(0xffe0a6), 0.56f, Hex(0x9ca8c4), Hex(0xa0a3b2), Hex(0x8c887e), 0.0017f, Hex(0xc4dcec), Hex(0x3f86dc), 1,
+    {40, Hex(0xffe0a6), 0.56f, Hex(0x9aa8ce), Hex(0xa0a5bc), Hex(0x8c887e), 0.0017f, Hex(0xc4dcec), Hex(0x3f86dc), 1,
      0},
-    {30, Hex(0xffd494), 0.62f, Hex(0x9ea3ba), Hex(0xa59fa6), Hex(0x988878), 0.002f, Hex(0xe6dcc8), Hex(0x5590cc), 0.5f,
+    {30, Hex(0xffd494), 0.62f, Hex(0x9c9fca), Hex(0xa8a0b4), Hex(0x988878), 0.002f, Hex(0xe6dcc8), Hex(0x5590cc), 0.5f,
      0},
     {13, Hex(0xffb061), 0.95f, Hex(0x8c8cb4), Hex(0x948ca2), Hex(0x7c6e6c), 0.0019f, Hex(0xf4c9a0), Hex(0x4670b4), 0.8f,
      0},

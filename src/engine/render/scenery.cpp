@@ -11,6 +11,10 @@ constexpr float BANDS[] = {0, 22, 60, 110, 170, 260, 400};
 /// A piece whose diagonal is a smaller share of its distance covers hardly two pixels.
 constexpr float LEAST_APPARENT_SIZE = 0.008f;
 
+/// Less of the sky is seen from the foot of a wall. Darkening it there sets a thing on the ground.
+constexpr float FOOT_BRIGHTNESS = 0.78f;
+constexpr float FOOT_HEIGHT = 2.5f;
+
 unsigned lastVersion = 0;
 
 }  // namespace
@@ -27,7 +31,8 @@ void PlacedMesh::AppendTo(Mesh& merged, float distance) const {
         const Color color = source.colors.empty() ? Color::WHITE : source.colors[index].ToColor();
         merged.vertices.push_back(placement.TransformPoint(source.vertices[index]));
         merged.normals.push_back((rotation * Scale(normal, normalScale)).Normalized());
-        merged.colors.push_back(Pixel::From(color * shade));
+        const float openness = InverseLerp(0, Min(FOOT_HEIGHT, mesh->bounds.max.y), source.vertices[index].y);
+        merged.colors.push_back(Pixel::From((color * shade).Shaded(Lerp(FOOT_BRIGHTNESS, 1, Max(openness, normal.y)))));
         merged.traits.push_back(source.traits.empty() ? VertexTraits() : source.traits[index]);
     }
     for (const int index : source.triangles) merged.triangles.push_back(base + index);

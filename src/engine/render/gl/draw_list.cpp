@@ -82,8 +82,9 @@ DrawList CollectVisible(const View& view) {
     return list;
 }
 
-DrawList CollectStaticCasters(const Frustum& volume, float distance) {
+DrawList CollectStaticCasters(const Frustum& volume, float distance, Vector3 toSun) {
     DrawList list;
+    RosterEntry<Terrain>::ForEachShown([&](Terrain& terrain) { CollectShadedSlopes(terrain, volume, toSun, list); });
     ForEachBatch(ALL_LAYERS, [&](MeshBatch& batch) {
         for (auto& [place, cell] : batch.Cells()) {
             if (volume.Touches(cell.bounds)) list.push_back({.mesh = &cell.AtDistance(distance)});
@@ -107,6 +108,12 @@ DrawList CollectMovingCasters(const Frustum& volume, const View& view) {
 
 StaticCasters StaticCasters::Survey() {
     StaticCasters all;
+    RosterEntry<Terrain>::ForEachShown([&](const Terrain& terrain) {
+        const int last = terrain.grid.Cells();
+        all.version = all.version * 31 + static_cast<unsigned>(terrain.Id());
+        for (int corner = 0; corner < 4; ++corner)
+            all.bounds.Include(terrain.grid.Point(corner % 2 * last, corner / 2 * last));
+    });
     ForEachBatch(ALL_LAYERS, [&](MeshBatch& batch) {
         all.version = all.version * 31 + batch.Version();
         for (const auto& [place, cell] : batch.Cells()) all.bounds.Include(cell.bounds);

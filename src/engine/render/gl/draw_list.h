@@ -28,12 +28,12 @@ using DrawList = std::vector<DrawItem>;
 /// What the view shows, in the order to draw it: by queue, solid things from near to far, the others from far to near.
 DrawList CollectVisible(const View& view);
 
-/// The scenery and trees inside `volume`, as fine as they show from `distance`.
-DrawList CollectStaticCasters(const Frustum& volume, float distance);
+/// The hills, scenery and trees inside `volume`, as fine as they show from `distance`.
+DrawList CollectStaticCasters(const Frustum& volume, float distance, Vector3 toSun);
 /// The renderers inside `volume`, somewhat coarser than `view` shows them.
 DrawList CollectMovingCasters(const Frustum& volume, const View& view);
 
-/// All scenery and trees together.
+/// All terrain, scenery and trees together.
 struct StaticCasters {
     Bounds bounds;
     /// Changes when they do.
@@ -48,5 +48,8 @@ bool IsSkinned(const DrawItem& item);
 
 /// Adds the terrain's ground and details, but not its trees.
 void CollectTerrain(Terrain& terrain, const View& view, DrawList& list);
+
+/// Adds the slopes inside `volume` that face away from the sun, which are all of the ground that casts a shadow.
+void CollectShadedSlopes(Terrain& terrain, const Frustum& volume, Vector3 toSun, DrawList& list);
 
 }  // namespace anvil

@@ -13,6 +13,10 @@ constexpr float LIGHT_FADE_END = 14;
 /// Shaders get the time wrapped, since they lose precision on large numbers.
 constexpr double SHADER_TIME_PERIOD = 3600;
 
+float Strongest(Color color) {
+    return Max(color.r, Max(color.g, color.b));
+}
+
 ReflectionProbe::Faces Surroundings(const Lighting& lighting, Vector3 position) {
     const ReflectionProbe::Faces* captured = nullptr;
     RosterEntry<ReflectionProbe>::ForEachShown([&](const ReflectionProbe& probe) {
@@ -25,13 +29,30 @@ ReflectionProbe::Faces Surroundings(const Lighting& lighting, Vector3 position) 
     return {side, side, lighting.settings.ambientSky, lighting.settings.ambientGround, side, side};
 }
 
+/// Stops down in light far brighter than day, as an eye or an image intensifier does, instead of burning out. The
+/// lamps then take on the ambient light's hue.
+void Adapt(Lighting& lighting) {
+    constexpr float DAYLIGHT_PEAK = 1.15f;
+    RenderSettings& settings = lighting.settings;
+    const float peak = Strongest(settings.ambientSky + lighting.sunColor * 0.6f);
+    if (peak <= DAYLIGHT_PEAK) return;
+    const float exposure = std::pow(DAYLIGHT_PEAK / peak, 1.1f);
+    const Color hue = settings.ambientSky.Shaded(1 / Max(Strongest(settings.ambientSky), 0.01f));
+    const Color filter = Lerp(hue, Color::WHITE, exposure).Shaded(exposure);
+    for (Color* color : {&settings.ambientSky, &settings.ambientEquator, &settings.ambientGround, &settings.fogColor}) {
+        *color = color->Shaded(exposure);
+    }
+    lighting.sky.exposure *= Square(exposure);
+    lighting.sunColor = lighting.sunColor * filter;
+    for (Lighting::PointLight& light : lighting.pointLights) light.color = (light.color * filter).Shaded(exposure);
+}
+
 }  // namespace
 
 Lighting Lighting::Gather(const View& view) {
     Lighting lighting;
     lighting.settings = RenderSettings::Current();
     if (lighting.settings.skybox) lighting.sky = *lighting.settings.skybox;
-    lighting.mirrored = Surroundings(lighting, view.position);
 
     float sunIntensity = 0;
     RosterEntry<Light>::ForEachShown([&](const Light& light) {
@@ -55,6 +76,8 @@ Lighting Lighting::Gather(const View& view) {
     std::stable_sort(lighting.pointLights.begin(), lighting.pointLights.end(), [&](const auto& a, const auto& b) {
         return Distance(a.position, view.position) < Distance(b.position, view.position);
     });
+    Adapt(lighting);
+    lighting.mirrored = Surroundings(lighting, view.position);
     return lighting;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl/pipeline.h"
 
 #include <algorithm>
+#include <string_view>
+#include <thread>
 
 #include "engine/render/terrain.h"
 
@@ -13,6 +15,17 @@ void Clear(GLbitfield buffers, Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(buffers);
+}
+
+/// Smoothing edges triples a software rasteriser's work, which only many processors make up for.
+bool CanAffordAntialiasing(const Surface& screen) {
+    constexpr unsigned PIXELS_PER_PROCESSOR = 100'000;
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");
+    static const unsigned processors = std::thread::hardware_concurrency();
+    const bool isPicture = screen.framebuffer != 0;
+    return isPicture || !software ||
+           static_cast<unsigned>(screen.width * screen.height) <= processors * PIXELS_PER_PROCESSOR;
 }
 
 }  // namespace
@@ -30,7 +43,7 @@ Surface Pipeline::SurfaceOf(RenderTexture& texture) {
 void Pipeline::DrawFrame(const Surface& screen) {
     FrameStatistics() = {};
     const auto [framebuffer, width, height] = screen;
-    if (QualitySettings::Preset().antialiasing) {
+    if (QualitySettings::Preset().antialiasing && CanAffordAntialiasing(screen)) {
         if (!multisampled || multisampled->resolved.Width() != width || multisampled->resolved.Height() != height) {
             multisampled = std::make_unique<Multisampled>(width, height);
         }

@@ -65,7 +65,7 @@ void ShadowMap::Update(const View& view, Vector3 toSun) {
     if (std::exchange(nearArea, wanted) != wanted) {
         Surface{nearScenery.framebuffer, nearResolution, nearResolution}.Bind();
         glClear(GL_DEPTH_BUFFER_BIT);
-        Draw(CollectStaticCasters(volume, NEAR_DETAIL), nearArea);
+        Draw(CollectStaticCasters(volume, NEAR_DETAIL, toSun), nearArea);
     }
     Surface{atlas.framebuffer, nearResolution, nearResolution}.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, nearScenery.framebuffer);
@@ -95,7 +95,7 @@ void ShadowMap::DrawLevel(const Bounds& bounds) {
     glBindFramebuffer(GL_FRAMEBUFFER, atlas.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     glViewport(nearResolution, 0, FAR_RESOLUTION, FAR_RESOLUTION);
-    Draw(CollectStaticCasters(Frustum(WorldToClip(farArea)), FAR_DETAIL), farArea);
+    Draw(CollectStaticCasters(Frustum(WorldToClip(farArea)), FAR_DETAIL, sunDirection), farArea);
 }
 
 Matrix4 ShadowMap::WorldToClip(const Area& area) const {

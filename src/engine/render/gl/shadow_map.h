@@ -8,7 +8,7 @@ namespace anvil {
 /// The sun's shadows: one depth texture with two squares side by side, so that a pixel needs one look-up.
 ///
 /// The far square holds the whole level's scenery and is drawn once. The near one follows the camera in steps; its
-/// scenery is drawn when it steps and kept aside, so a frame draws only what moves. The ground casts no shadow.
+/// scenery is drawn when it steps and kept aside, so a frame draws only what moves.
 class ShadowMap {
 public:
     /// What a shader needs to find a point in the texture.

@@ -67,6 +67,11 @@ void main() {
     shown = mix(shown, surroundings, 0.4 * traits.w);
     sun += sunColor.rgb * (glint * glint * traits.w);
 
+    // Bright paint in full sun nears white without reaching it, and so keeps its hue and its facets.
+    vec3 full = shown + sun;
+    float peak = max(max(full.r, full.g), max(full.b, 0.82));
+    sun = full * ((1.02 - 0.2 * exp((0.82 - peak) * 5.0)) / peak) - shown;
+
     shown = mix(shown, albedo, traits.z);
     sun *= 1.0 - traits.z;
     // A lamp shows through more fog than the wall round it.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <bitset>
 #include <iterator>
+#include <numeric>
+#include <utility>
 
 #include "engine/math/random.h"
 #include "engine/render/gl/draw_list.h"
@@ -178,6 +180,8 @@ struct Terrain::Cache {
         int row;
         Bounds bounds;
         MeshPtr levels[std::size(GROUND_LEVELS)];
+        MeshPtr shadedSlopes;
+        Vector3 shadedFor;
     };
     struct Patch {
         MeshPtr steps[THINNING_STEPS];
@@ -200,6 +204,20 @@ struct Terrain::Cache {
 };
 
 namespace {
+
+MeshPtr FindShadedSlopes(const HeightGrid& grid, const Terrain::Cache::Chunk& chunk, Vector3 toSun) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (int cell = 0; cell < CHUNK_CELLS * CHUNK_CELLS; ++cell) {
+        const auto corners = grid.CellCorners(chunk.column + cell % CHUNK_CELLS, chunk.row + cell / CHUNK_CELLS, 1);
+        for (const Vector3* first : {&corners[0], &corners[3]}) {
+            if (Dot(Cross(first[1] - first[0], first[2] - first[0]), toSun) >= 0) continue;
+            mesh->vertices.insert(mesh->vertices.end(), first, first + 3);
+        }
+    }
+    mesh->triangles.resize(mesh->vertices.size());
+    std::iota(mesh->triangles.begin(), mesh->triangles.end(), 0);
+    return mesh;
+}
 
 void CollectGround(Terrain& terrain, const View& view, DrawList& list) {
     float hiddenBelow = -INFINITE;
@@ -246,6 +264,16 @@ void CollectDetails(Terrain& terrain, const View& view, DrawList& list) {
 }
 
 }  // namespace
+
+void CollectShadedSlopes(Terrain& terrain, const Frustum& volume, Vector3 toSun, DrawList& list) {
+    if (!terrain.cache) terrain.cache = std::make_shared<Terrain::Cache>(terrain.grid);
+    for (Terrain::Cache::Chunk& chunk : terrain.cache->chunks) {
+        if (!volume.Touches(chunk.bounds)) continue;
+        if (std::exchange(chunk.shadedFor, toSun) != toSun)
+            chunk.shadedSlopes = FindShadedSlopes(terrain.grid, chunk, toSun);
+        list.push_back({.mesh = chunk.shadedSlopes.get()});
+    }
+}
 
 void CollectTerrain(Terrain& terrain, const View& view, DrawList& list) {
     if (!terrain.cache) terrain.cache = std::make_shared<Terrain::Cache>(terrain.grid);
