@@ -10,6 +10,7 @@
 #include "net/gateway/gateway_server.h"
 #include "ui/config_language.h"
 #include "ui/game_manager.h"
+#include "ui/language.h"
 #include "ui/menu/scene_game_login.h"
 #include "ui/menu/splash.h"
 
@@ -76,7 +77,7 @@ void BuildMenuScene() {
 }  // namespace
 
 SceneObject& AddLogo(SceneObject& parent, Vector2 anchor, Vector2 offset) {
-    SceneObject& logo = AddBox(parent, "Logo", At(anchor, offset, LOGO_SIZE));
+    SceneObject& logo = AddBox(parent, "Logo", At(anchor, offset, {Language::IsChinese() ? 340.0f : 470.0f, 92}));
     Image& emblem = AddPlate(logo, "Emblem", At(LEFT, {}, {88, 88}), theme::ACCENT, 14);
     emblem.gradient = {theme::ACCENT_DEEP};
     AddIcon(emblem.Object(), Fill(12), Icon::Anvil, theme::ON_ACCENT);

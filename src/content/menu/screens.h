@@ -25,9 +25,8 @@ void AddBackdropCast();
 void RegisterServiceTemplates();
 void RegisterManagers();
 
-/// The emblem and the game's name, `LOGO_SIZE` large.
+/// The emblem and the game's name.
 SceneObject& AddLogo(SceneObject& parent, Vector2 anchor, Vector2 offset);
-inline constexpr Vector2 LOGO_SIZE{470, 92};
 
 /// The small heading over a group of controls.
 Text& AddCaption(SceneObject& parent, const ui::Place& place, const ui::Words& words);

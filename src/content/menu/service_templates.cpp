@@ -65,7 +65,7 @@ void BuildFlowText(SceneObject& root) {
 
 void BuildGuidePanel(SceneObject& root) {
     std::vector<LegendRow> entries = KeyLegend();
-    entries.insert(entries.begin() + 1, {{"鼠标", "Mouse"}, {"转动视角", "Look"}});
+    entries.insert(entries.begin() + 1, LegendRow{{"鼠标", "Mouse"}, {"转动视角", "Look"}});
     entries.push_back({{"Esc", "Esc"}, {"暂停", "Pause"}});
     const int rows = static_cast<int>(entries.size() + 1) / 2;
     constexpr float ROW_STEP = 50;
