@@ -26,7 +26,7 @@ SceneObject& AddLoadingScreen(SceneObject& canvas) {
     sheet.color = Lerp(theme::BACKGROUND, theme::RAISED, 0.4f);
     sheet.gradient = {theme::BACKGROUND};
     AddLogo(sheet.Object(), CENTER, {0, 20});
-    AddLabel(sheet.Object(), "Text", At(BOTTOM, {0, 56}, {400, 30}), {"正在载入…", "LOADING…"},
+    AddLabel(sheet.Object(), "Text", At(BOTTOM, {0, 56}, {400, 30}), {"正在载入…", "LOADING..."},
              {.size = 18, .tracking = 3}, theme::TEXT_DIM);
     return sheet.Object();
 }
