@@ -142,7 +142,6 @@ SceneObject& AddNews(SceneObject& step, MainMenu& form) {
 SceneObject& AddBattleForm(SceneObject& canvas, SceneGameLogin& menu) {
     SceneObject& step = AddBox(canvas, "Battle Form");
     auto& form = step.Add<MainMenu>();
-    AddVeil(step).color.a = 0.35f;
 
     SceneObject& window = AddWindow(step, "Form", At(CENTER, {}, FORM_SIZE), {"单人战斗", "SOLO BATTLE"}, Icon::Helmet);
     SceneObject& body =

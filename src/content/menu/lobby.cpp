@@ -97,7 +97,6 @@ SceneObject& AddLobby(SceneObject& canvas, SceneGameLogin& menu) {
     SceneObject& step = AddBox(canvas, "Lobby");
     auto& lobby = step.Add<Lobby>();
     menu.m_pUIInfantrySelectPanel = lobby;
-    AddVeil(step).color.a = 0.35f;
 
     SceneObject& window = AddWindow(step, "Window", At(CENTER, {}, {1064, 568}), {"联网对战", "ONLINE"}, Icon::Globe);
     SceneObject& body =

@@ -22,7 +22,6 @@ namespace anvil::ui {
 
 /// The sort orders of canvases that lie over the battle's, which stay below 100.
 inline constexpr int DIALOG_ORDER = 200;
-inline constexpr int FLOW_TEXT_ORDER = 210;
 inline constexpr int BLOCKER_ORDER = 300;
 
 /// An authored text in both languages.

@@ -12,7 +12,6 @@ inline constexpr Color ACCENT_DEEP = Color::Hex(0xf08c14);
 inline constexpr Color ON_ACCENT = Color::Hex(0x1d1606);
 inline constexpr Color BLUE = Color::Hex(0x3d94f6);
 inline constexpr Color RED = Color::Hex(0xee4b42);
-inline constexpr Color GOOD = Color::Hex(0x62d26f);
 
 inline constexpr Color TEXT = Color::Hex(0xf2f5f7);
 inline constexpr Color TEXT_DIM = Color::Hex(0xa3b1bd);
