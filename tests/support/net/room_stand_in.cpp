@@ -25,6 +25,12 @@ void AppendFields(MsgStream& to, const MsgStream& from) {
     to.stream.WriteBytes(ByteView(payload).subspan(HEADER_BYTES));
 }
 
+MsgStream RespawnOrder(int id, int spawnPointIndex) {
+    MsgStream order = MsgStream::Create(Type::respawn_player);
+    order.WriteByte(id).WriteInt16(FULL_HEALTH).WriteInt32(spawnPointIndex);
+    return order;
+}
+
 }  // namespace
 
 RoomStandIn::RoomStandIn(Rules rules)
@@ -46,6 +52,11 @@ std::vector<RoomStandIn::Spawner> RoomStandIn::Spawners() const {
 void RoomStandIn::RespawnAt(int spawnPointIndex) {
     const auto lock = wire.Server().Lock();
     respawnIndex = spawnPointIndex;
+}
+
+void RoomStandIn::HoldRespawns() {
+    const auto lock = wire.Server().Lock();
+    respawnIndex.reset();
 }
 
 void RoomStandIn::SetCapturesByPresence(bool on) {
@@ -90,8 +101,7 @@ void RoomStandIn::OnTick() {
         if (!respawnIndex || !player.isReady || player.health > 0 || Clock::now() < player.diedAt + RESPAWN_DELAY)
             continue;
         player.health = FULL_HEALTH;
-        SendAll(
-            MsgStream::Create(Type::respawn_player).WriteByte(id).WriteInt16(FULL_HEALTH).WriteInt32(*respawnIndex));
+        SendAll(RespawnOrder(id, *respawnIndex));
     }
     if (rules.capturesByPresence) UpdateCaptures();
 }
@@ -129,6 +139,10 @@ void RoomStandIn::TakePoints(int id, MsgStream& msg) {
     SendTo(id, reply);
     SendTo(id, CaptureStatus());
     players[id].isReady = true;
+    // The copies of those who were there before him are dead until he is told otherwise.
+    for (const auto& [otherId, other] : players) {
+        if (other.health > 0) SendTo(id, RespawnOrder(otherId, 0));
+    }
 }
 
 void RoomStandIn::TakeSpawners(int id, MsgStream& msg) {

@@ -43,6 +43,7 @@ public:
 
     /// From now on the dead come back, at the spawn point of that index.
     void RespawnAt(int spawnPointIndex);
+    void HoldRespawns();
     void SetCapturesByPresence(bool on);
     /// Seats a player as if he had asked, wherever he is.
     void Seat(int playerId, int vehicleId, int seat);
