@@ -19,7 +19,8 @@ constexpr VehicleSpec BOAT{.mass = 1200,
                            .engine = {0, 0.9f, -2.6f}};
 constexpr float DECK = 0.2f;
 constexpr float DRAUGHT = 0.27f;
-constexpr Vector3 HELM_SEAT{0, 0.8f, -1};
+/// Raised and to one side, to see past the gunner.
+constexpr Vector3 HELM_SEAT{0.38f, 0.92f, -1};
 constexpr Vector3 GUNNER_SEAT{0, 0.72f, 0.95f};
 constexpr Vector3 STERN_SEAT{0.48f, 0.56f, -1.95f};
 constexpr Vector3 GUN_PIVOT{0, 1.3f, 1.75f};
@@ -50,14 +51,17 @@ void Hull(MeshBuilder& model) {
     model.Box({0, DECK, -0.6f}, {1.35f, 0.03f, 3.5f}, WOOD_DARK);
 }
 
+void Console(MeshBuilder& model) {
+    model.PrismX({{-0.45f, DECK}, {-0.45f, 1.2f}, {-0.2f, 1.4f}, {-0.05f, 1.4f}, {0.15f, DECK}}, -0.3f, 0.3f, OLIVE, 0.04f);
+    model.At({0, 1.4f, -0.48f}, {30, 0, 0}, [&] {
+        model.Lathe({}, Vector3::FORWARD, {{0.15f, 0}, {0.165f, -0.02f}, {0.18f, 0}, {0.15f, 0}}, POLYMER, 10);
+        model.Beam({}, {0, 0, 0.2f}, {0.3f, 0.025f}, {0.04f, 0.04f}, STEEL);
+    });
+}
+
 void Body(MeshBuilder& model) {
     Hull(model);
-    model.PrismX({{-0.5f, DECK}, {-0.5f, 1.08f}, {-0.25f, 1.22f}, {-0.08f, 1.22f}, {0.12f, DECK}}, -0.36f, 0.36f, OLIVE,
-                 0.04f);
-    model.At({0, 1.22f, -0.53f}, {30, 0, 0}, [&] {
-        model.Lathe({}, Vector3::FORWARD, {{0.15f, 0}, {0.165f, -0.02f}, {0.18f, 0}, {0.15f, 0}}, POLYMER, 10);
-    });
-    model.Beam({0, 1.22f, -0.53f}, {0, 1.1f, -0.35f}, {0.3f, 0.025f}, {0.04f, 0.04f}, STEEL);
+    model.At({HELM_SEAT.x, 0, 0}, [&] { Console(model); });
     for (const Vector3 seat : {HELM_SEAT, GUNNER_SEAT}) {
         model.Box(seat.WithY((DECK + seat.y) / 2 - 0.05f), {0.3f, seat.y - DECK - 0.1f, 0.4f}, OLIVE_DARK);
         model.BevelBox(seat.WithY(seat.y - 0.05f), {0.4f, 0.1f, 0.46f}, 0.03f, CANVAS);
@@ -97,7 +101,7 @@ void BuildBoat(SceneObject& root) {
     AddHorn(AddSeat(boat, root,
                     {.type = Seat::Type::Driver,
                      .position = HELM_SEAT,
-                     .exit = {-1.8f, -0.3f, 0},
+                     .exit = {1.5f, -0.4f, 0},
                      .doorway = {{-1.15f, -0.3f, -1.7f}, {1.15f, 2.2f, 0.7f}}}),
             0.7f);
     Seat& gunner = AddSeat(boat, root,

@@ -62,13 +62,15 @@ void Cabin(MeshBuilder& model) {
         model.Beam(arches[1][i - 1], arches[1][i], {0.045f, 0.045f}, TRIM);
     model.MirrorX([&] {
         model.Beam(arches[0][2], arches[1][2], {0.045f, 0.045f}, TRIM);
+        for (const int arch : {1, 2}) model.Beam(arches[arch][1], arches[arch + 1][1], {0.03f, 0.03f}, TRIM);
         BuildChair(model, FRONT_SEAT + Vector3::UP * 0.1f, LEATHER);
     });
-    model.At({0, 1.3f, 1.72f}, {25, 0, 0}, [&] {
-        model.BevelBox({}, {1.15f, 0.3f, 0.16f}, 0.04f, POLYMER);
+    model.Box({0, 1.27f, 1.76f}, {0.4f, 0.2f, 0.12f}, POLYMER);
+    model.At({0, 1.44f, 1.76f}, {25, 0, 0}, [&] {
+        model.BevelBox({}, {1.15f, 0.26f, 0.1f}, 0.04f, POLYMER);
         for (const float x : {-0.46f, -0.3f, 0.3f, 0.46f})
-            model.Cylinder({x, 0.03f, -0.09f}, {x, 0.03f, 0}, 0.055f, Glowing(STEEL, 0.5f));
-        model.Box({0, 0.02f, -0.08f}, {0.3f, 0.17f, 0.02f}, Glowing(PINE, 0.8f));
+            model.Cylinder({x, 0.03f, -0.06f}, {x, 0.03f, 0}, 0.055f, Glowing(STEEL, 0.5f));
+        model.Box({0, 0.02f, -0.05f}, {0.3f, 0.17f, 0.02f}, Glowing(PINE, 0.8f));
     });
 }
 

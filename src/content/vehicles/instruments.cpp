@@ -9,19 +9,26 @@ namespace {
 /// Instruments are drawn on a plane this far away, where a unit is about half a degree and the viewer's own sway no
 /// longer shows.
 constexpr float DISTANCE = 100;
-constexpr float STROKE = 0.38f;
-constexpr Color INK = Color::Hex(0xb8ffb0);
+constexpr float STROKE = 0.4f;
+constexpr Color INK = Color::Hex(0x8cff8c);
+constexpr Color EDGE = Color::Hex(0x10240f, 0.55f);
 constexpr Color MARKER_INK = Color::Hex(0xffd866);
 
+void Ribbon(MeshBuilder& model, const MeshBuilder::Outline& points, float width, Color color, float depth) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vector2 along = (points[i] - points[i - 1]).Normalized() * (width / 2);
+        const Vector3 from(points[i - 1].x - along.x, points[i - 1].y - along.y, depth);
+        const Vector3 to(points[i].x + along.x, points[i].y + along.y, depth);
+        const Vector3 across(-along.y, along.x, 0);
+        model.Quad(from - across, from + across, to + across, to - across, color);
+    }
+}
+
+/// With a dark edge, so that it shows against clouds as well as against the ground.
 void Stroke(MeshBuilder& model, const MeshBuilder::Outline& points, Color ink = INK, float depth = DISTANCE) {
     model.Essential([&] {
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const Vector2 along = (points[i] - points[i - 1]).Normalized() * (STROKE / 2);
-            const Vector3 from(points[i - 1].x - along.x, points[i - 1].y - along.y, depth);
-            const Vector3 to(points[i].x + along.x, points[i].y + along.y, depth);
-            const Vector3 across(-along.y, along.x, 0);
-            model.Quad(from - across, from + across, to + across, to - across, ink);
-        }
+        Ribbon(model, points, STROKE * 2, EDGE, depth);
+        Ribbon(model, points, STROKE, ink, depth);
     });
 }
 
@@ -82,7 +89,7 @@ void FlightPathMarker(MeshBuilder& model) {
 
 SceneObject& AddFace(SceneObject& parent, std::string name, const MeshPtr& mesh) {
     static const MaterialPtr ink = [] {
-        MaterialPtr material = UnlitMaterial(Color::WHITE.WithAlpha(0.9f), Blend::Alpha);
+        MaterialPtr material = UnlitMaterial(Color::WHITE, Blend::Alpha);
         material->depthTest = false;
         material->fog = false;
         material->doubleSided = true;
@@ -108,7 +115,7 @@ SceneObject& AddGunSight(SceneObject& parent) {
 
 SceneObject& AddTankSight(SceneObject& parent, SceneObject& hull, SceneObject& tower) {
     SceneObject& hud = AddHud(parent, Model<RangeMarks>());
-    SceneObject& panel = AddUprightAxis(hud, "Dial", {0, -27, DISTANCE});
+    SceneObject& panel = AddUprightAxis(hud, "Dial", {-30, -17, DISTANCE});
     AddFace(panel, "Tower", Model<TowerOutline>());
     auto& dial = AddFace(panel, "Hull", Model<HullOutline>()).Add<DeltaYawGui>();
     dial.a = hull;

@@ -17,6 +17,7 @@ constexpr VehicleSpec JEEP{.mass = 1400,
 constexpr float WHEEL_RADIUS = 0.43f;
 constexpr Vector3 HUB{0.84f, WHEEL_RADIUS, 1.28f};
 constexpr Vector3 FRONT_SEAT{0.4f, 0.9f, -0.1f};
+constexpr Vector3 STEERING_HUB{-FRONT_SEAT.x, 1.41f, 0.41f};
 constexpr Vector3 GUNNER_SEAT{0, 1.5f, -1.2f};
 constexpr Vector3 TAIL_SEAT{0, 0.95f, -1.85f};
 constexpr Vector3 GUN_PIVOT{0, 2.08f, -0.4f};
@@ -72,13 +73,13 @@ void Tub(MeshBuilder& model) {
 
 void Cockpit(MeshBuilder& model) {
     model.MirrorX([&] {
-        model.Beam({0.8f, 1.24f, 0.72f}, {0.78f, 1.96f, 0.62f}, {0.045f, 0.045f}, OLIVE);
+        model.Beam({0.8f, 1.24f, 0.72f}, {0.78f, 1.99f, 0.7f}, {0.032f, 0.032f}, OLIVE);
         model.Beam({0.78f, 1.2f, -0.55f}, {0.62f, 1.8f, -0.55f}, {0.06f, 0.06f}, GUNMETAL);
     });
-    model.Beam({-0.8f, 1.96f, 0.62f}, {0.8f, 1.96f, 0.62f}, {0.04f, 0.04f}, OLIVE);
+    model.Beam({-0.8f, 1.99f, 0.7f}, {0.8f, 1.99f, 0.7f}, {0.025f, 0.025f}, OLIVE);
     model.Beam({-0.65f, 1.8f, -0.55f}, {0.65f, 1.8f, -0.55f}, {0.06f, 0.06f}, GUNMETAL);
     model.Beam({0, 1.8f, -0.55f}, GUN_PIVOT, {0.06f, 0.06f}, GUNMETAL);
-    model.Beam({-FRONT_SEAT.x, 1.14f, 0.66f}, {-FRONT_SEAT.x, 1.32f, 0.38f}, {0.04f, 0.04f}, POLYMER);
+    model.Beam({-FRONT_SEAT.x, 1.14f, 0.66f}, STEERING_HUB, {0.04f, 0.04f}, POLYMER);
     for (const float x : {-0.08f, 0.08f}) model.Cylinder({x, 1.14f, 0.62f}, {x, 1.14f, 0.6f}, 0.055f, WHITE);
     model.Cylinder(GUNNER_SEAT.WithY(0.9f), GUNNER_SEAT.WithY(1.42f), 0.06f, GUNMETAL, 6);
     model.BevelBox(GUNNER_SEAT.WithY(1.45f), {0.36f, 0.1f, 0.36f}, 0.03f, CANVAS);
@@ -93,7 +94,7 @@ void Body(MeshBuilder& model) {
 
 /// It faces forwards only, so that the driver sees clearly.
 void Windscreen(MeshBuilder& model) {
-    model.Quad({0.8f, 1.25f, 0.72f}, {0.78f, 1.96f, 0.62f}, {-0.78f, 1.96f, 0.62f}, {-0.8f, 1.25f, 0.72f},
+    model.Quad({0.8f, 1.25f, 0.72f}, {0.78f, 1.99f, 0.7f}, {-0.78f, 1.99f, 0.7f}, {-0.8f, 1.25f, 0.72f},
                Glossy(GLASS));
 }
 
@@ -120,7 +121,7 @@ void BuildJeep(SceneObject& root) {
     car.maxSteer = 32;
     car.turningRadius = 4.6f;
     car.extraStability = 0.55f;
-    car.steeringWheel = root.AddChild("Steering Column", {-FRONT_SEAT.x, 1.33f, 0.37f}, Quaternion::Euler(-32, 180, 0))
+    car.steeringWheel = root.AddChild("Steering Column", STEERING_HUB, Quaternion::Euler(-32, 180, 0))
                             .AddChild("Steering Wheel");
     AddMesh(*car.steeringWheel, Model<SteeringWheel>());
 

@@ -134,7 +134,8 @@ void Arm(MountedWeapon& weapon, Gun gun, SceneObject& barrel, Vector3 tip, const
 }
 
 Camera& AddGunCamera(SceneObject& parent, Vector3 position, float fieldOfView) {
-    SceneObject& object = parent.AddChild("Camera", position);
+    constexpr float ZEROING_RANGE = 60;
+    SceneObject& object = parent.AddChild("Camera", position, Quaternion::Look(Vector3::FORWARD * ZEROING_RANGE - position));
     object.tag = Camera::MAIN_TAG;
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = fieldOfView;

@@ -10,7 +10,7 @@ enum class Gun { MachineGun, ChinGun, RocketPods, TankCannon };
 
 /// Gives the weapon the gun's tuning, sound and picture, and a muzzle at `tip` in the space of `barrel`.
 void Arm(MountedWeapon& weapon, Gun gun, SceneObject& barrel, Vector3 tip, const MeshPtr& picture);
-/// A disabled camera that takes over from the player's own.
+/// A disabled camera that takes over from the player's own. It looks at where the parent's +z axis is some way ahead.
 Camera& AddGunCamera(SceneObject& parent, Vector3 position, float fieldOfView);
 
 // These make the seat's weapon. Places are in the space of `parent`.

@@ -56,10 +56,22 @@ void Wheel(MeshBuilder& model) {
 void Handlebar(MeshBuilder& model) {
     model.Cylinder({}, {0, 0.28f, -0.04f}, 0.03f, POLYMER, 6);
     model.BevelBox({0, 0.27f, 0.03f}, {0.2f, 0.1f, 0.13f}, 0.025f, KHAKI);
-    model.Cylinder({0, 0.31f, 0.02f}, {0, 0.325f, 0.012f}, 0.04f, WHITE);
+    
     model.MirrorX([&] {
         model.Beam({0, 0.28f, -0.04f}, {0.2f, 0.35f, -0.05f}, {0.025f, 0.025f}, STEEL);
         model.Cylinder({0.2f, 0.35f, -0.05f}, {0.37f, 0.35f, -0.09f}, 0.022f, RUBBER, 6);
+        model.Beam({0.18f, 0.35f, -0.04f}, {0.28f, 0.52f, 0.08f}, {0.012f, 0.012f}, STEEL);
+        model.Box({0.3f, 0.54f, 0.09f}, {0.11f, 0.065f, 0.02f}, POLYMER);
+        model.Box({0.3f, 0.54f, 0.078f}, {0.095f, 0.05f, 0.005f}, Glossy(STEEL, 1));
+    });
+    // A fairing with the dials on its back: all that the rider sees of his mount.
+    model.At({0, 0.4f, 0.16f}, {-14, 0, 0}, [&] {
+        model.PrismZ({{-0.12f, -0.18f}, {-0.2f, 0.05f}, {-0.13f, 0.16f}, {0.13f, 0.16f}, {0.2f, 0.05f}, {0.12f, -0.18f}}, 0, 0.025f, KHAKI);
+        model.MirrorX([&] {
+            model.Cylinder({0.055f, 0.1f, 0}, {0.055f, 0.1f, -0.02f}, 0.045f, POLYMER, 10);
+            model.Cylinder({0.055f, 0.1f, 0}, {0.055f, 0.1f, -0.022f}, 0.036f, Glowing(WHITE, 0.4f), 10);
+            model.Beam({0.055f, 0.1f, -0.024f}, {0.04f, 0.128f, -0.024f}, {0.004f, 0.004f}, SIGNAL_RED);
+        });
     });
 }
 

@@ -192,13 +192,13 @@ void AddTower(Tank& tank, Seat& driver) {
     auto& trunnion = cannon.Add<HingeJoint>();
     trunnion.connectedBody = tank.towerRigidbody;
     trunnion.spring = {80000, 1500};
-    trunnion.limits = {-25, 10};
+    trunnion.limits = {-20, 10};
 
     auto& gun = cannon.Add<TankTurret>();
     Arm(gun, Gun::TankCannon, cannon, {0, 0, BARREL_LENGTH}, Model<Cannon>());
     gun.towerJoint = ring;
     gun.cannonJoint = trunnion;
-    gun.camera = AddGunCamera(cannon, {-0.4f, 0.72f, -0.5f}, 55);
+    gun.camera = AddGunCamera(cannon, {-0.5f, 0.9f, -1.1f}, 60);
     driver.weapon = gun;
     driver.hud = AddTankSight(gun.camera->Object(), tank.Object(), tower);
     tank.tankMainTurrent = gun;
