@@ -52,7 +52,8 @@ void Hull(MeshBuilder& model) {
 }
 
 void Console(MeshBuilder& model) {
-    model.PrismX({{-0.45f, DECK}, {-0.45f, 1.2f}, {-0.2f, 1.4f}, {-0.05f, 1.4f}, {0.15f, DECK}}, -0.3f, 0.3f, OLIVE, 0.04f);
+    model.PrismX({{-0.45f, DECK}, {-0.45f, 1.2f}, {-0.2f, 1.4f}, {-0.05f, 1.4f}, {0.15f, DECK}}, -0.3f, 0.3f, OLIVE,
+                 0.04f);
     model.At({0, 1.4f, -0.48f}, {30, 0, 0}, [&] {
         model.Lathe({}, Vector3::FORWARD, {{0.15f, 0}, {0.165f, -0.02f}, {0.18f, 0}, {0.15f, 0}}, POLYMER, 10);
         model.Beam({}, {0, 0, 0.2f}, {0.3f, 0.025f}, {0.04f, 0.04f}, STEEL);

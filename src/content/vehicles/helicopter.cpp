@@ -173,7 +173,6 @@ void AddRocketPods(Helicopter& helicopter, SceneObject& airframe, Seat& pilot) {
     // They start ahead of the passengers on the benches.
     for (const float side : {-1.0f, 1.0f})
         pods.muzzles.emplace_back(object.AddChild("Pod Muzzle", {side * POD.x, 0, MUZZLE_Z}));
-    pods.configuration.muzzleFlash = nullptr;
     pilot.weapon = pods;
     pilot.hud = AddFlightInstruments(pilot.Object(), EYE);
     helicopter.helicopterMainWeapon = pods;

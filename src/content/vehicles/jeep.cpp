@@ -94,8 +94,7 @@ void Body(MeshBuilder& model) {
 
 /// It faces forwards only, so that the driver sees clearly.
 void Windscreen(MeshBuilder& model) {
-    model.Quad({0.8f, 1.25f, 0.72f}, {0.78f, 1.99f, 0.7f}, {-0.78f, 1.99f, 0.7f}, {-0.8f, 1.25f, 0.72f},
-               Glossy(GLASS));
+    model.Quad({0.8f, 1.25f, 0.72f}, {0.78f, 1.99f, 0.7f}, {-0.78f, 1.99f, 0.7f}, {-0.8f, 1.25f, 0.72f}, Glossy(GLASS));
 }
 
 void Wheel(MeshBuilder& model) {
@@ -121,8 +120,8 @@ void BuildJeep(SceneObject& root) {
     car.maxSteer = 32;
     car.turningRadius = 4.6f;
     car.extraStability = 0.55f;
-    car.steeringWheel = root.AddChild("Steering Column", STEERING_HUB, Quaternion::Euler(-32, 180, 0))
-                            .AddChild("Steering Wheel");
+    car.steeringWheel =
+        root.AddChild("Steering Column", STEERING_HUB, Quaternion::Euler(-32, 180, 0)).AddChild("Steering Wheel");
     AddMesh(*car.steeringWheel, Model<SteeringWheel>());
 
     AddHorn(AddSeat(car, root,

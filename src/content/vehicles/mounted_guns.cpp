@@ -23,6 +23,7 @@ constexpr float CHIN_GUN_LENGTH = 1;
 struct GunSpec {
     Weapon::Configuration configuration;
     AudioClipPtr sound;
+    /// 0 for none.
     float flashSize;
     /// Metres within which it is heard at full volume.
     float loudness;
@@ -78,7 +79,7 @@ const GunSpec& SpecOf(Gun gun) {
         Automatic(0.12f, 80, 0.012f, {.damage = 42, .balanceDamage = 35, .heavy = true}, 0.65f),
         Automatic(0.09f, 120, 0.016f, {.damage = 38, .balanceDamage = 35, .heavy = true}, 0.8f),
         Explosive(0.25f, 8, 6, {.damage = 300, .blastDamage = 150, .blastRadius = 5, .rocket = true},
-                  Sound::RocketLaunch, 3),
+                  Sound::RocketLaunch, 0),
         Explosive(0.5f, 1, 3.5f, {.damage = 1000, .blastDamage = 250, .blastRadius = 7}, Sound::Cannon, 7),
     };
     return specs[static_cast<int>(gun)];
@@ -125,7 +126,7 @@ void Arm(MountedWeapon& weapon, Gun gun, SceneObject& barrel, Vector3 tip, const
     const GunSpec& spec = SpecOf(gun);
     weapon.configuration = spec.configuration;
     weapon.configuration.muzzle = barrel.AddChild("Muzzle", tip);
-    weapon.configuration.muzzleFlash = AddMuzzleFlash(barrel, tip, spec.flashSize);
+    if (spec.flashSize > 0) weapon.configuration.muzzleFlash = AddMuzzleFlash(barrel, tip, spec.flashSize);
     weapon.uiSprite = PictureOf(picture);
     auto& sound = weapon.Object().Add<AudioSource>();
     sound.clip = spec.sound;
@@ -135,7 +136,8 @@ void Arm(MountedWeapon& weapon, Gun gun, SceneObject& barrel, Vector3 tip, const
 
 Camera& AddGunCamera(SceneObject& parent, Vector3 position, float fieldOfView) {
     constexpr float ZEROING_RANGE = 60;
-    SceneObject& object = parent.AddChild("Camera", position, Quaternion::Look(Vector3::FORWARD * ZEROING_RANGE - position));
+    SceneObject& object =
+        parent.AddChild("Camera", position, Quaternion::Look(Vector3::FORWARD * ZEROING_RANGE - position));
     object.tag = Camera::MAIN_TAG;
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = fieldOfView;

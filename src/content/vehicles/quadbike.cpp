@@ -56,7 +56,7 @@ void Wheel(MeshBuilder& model) {
 void Handlebar(MeshBuilder& model) {
     model.Cylinder({}, {0, 0.28f, -0.04f}, 0.03f, POLYMER, 6);
     model.BevelBox({0, 0.27f, 0.03f}, {0.2f, 0.1f, 0.13f}, 0.025f, KHAKI);
-    
+
     model.MirrorX([&] {
         model.Beam({0, 0.28f, -0.04f}, {0.2f, 0.35f, -0.05f}, {0.025f, 0.025f}, STEEL);
         model.Cylinder({0.2f, 0.35f, -0.05f}, {0.37f, 0.35f, -0.09f}, 0.022f, RUBBER, 6);
@@ -66,7 +66,9 @@ void Handlebar(MeshBuilder& model) {
     });
     // A fairing with the dials on its back: all that the rider sees of his mount.
     model.At({0, 0.4f, 0.16f}, {-14, 0, 0}, [&] {
-        model.PrismZ({{-0.12f, -0.18f}, {-0.2f, 0.05f}, {-0.13f, 0.16f}, {0.13f, 0.16f}, {0.2f, 0.05f}, {0.12f, -0.18f}}, 0, 0.025f, KHAKI);
+        model.PrismZ(
+            {{-0.12f, -0.18f}, {-0.2f, 0.05f}, {-0.13f, 0.16f}, {0.13f, 0.16f}, {0.2f, 0.05f}, {0.12f, -0.18f}}, 0,
+            0.025f, KHAKI);
         model.MirrorX([&] {
             model.Cylinder({0.055f, 0.1f, 0}, {0.055f, 0.1f, -0.02f}, 0.045f, POLYMER, 10);
             model.Cylinder({0.055f, 0.1f, 0}, {0.055f, 0.1f, -0.022f}, 0.036f, Glowing(WHITE, 0.4f), 10);
