@@ -14,9 +14,11 @@ constexpr int LEVEL_LAYER = 0;
 constexpr int VEHICLE_LAYER = 12;
 
 constexpr Color FLASH = Color::Hex(0xffe9a8);
+constexpr Color FLAME = Color::Hex(0xffc93c);
 constexpr Color EMBER = Color::Hex(0xe2491b);
 constexpr Color DUST = Color::Hex(0xcdbb98);
 constexpr Color SOOT = Color::Hex(0x3a3837);
+constexpr Color ASH = Color::Hex(0x8b8886, 0);
 constexpr Color HAZE = Color::Hex(0xd8d6d2);
 
 ParticleSystem& AddEffect(SceneObject& parent, const char* name, Vector3 position,
@@ -68,7 +70,7 @@ ParticleEmitter SmokeColumn(float rate, Color color) {
                    .growth = 3.5f,
                    .spin = {10, 40},
                    .startColor = color,
-                   .endColor = Color::Hex(0x8b8a8c, 0)});
+                   .endColor = ASH});
 }
 
 std::vector<ParticleEmitter> DustEmitters() {
@@ -77,7 +79,7 @@ std::vector<ParticleEmitter> DustEmitters() {
              .speed = {0.8f, 3.2f},
              .cone = 18,
              .drag = 4,
-             .size = {0.14f, 0.22f},
+             .size = {0.2f, 0.3f},
              .growth = 3.2f,
              .spin = {20, 90},
              .startColor = DUST.WithAlpha(0.85f),
@@ -105,14 +107,12 @@ std::vector<ParticleEmitter> RicochetEmitters() {
              .endColor = palette::FIRE}};
 }
 
-// A burst remembers where it was played, so one system can be moved from impact to impact.
 void PlayShared(Ref<ParticleSystem>& effect, std::vector<ParticleEmitter> (*emitters)(), const RaycastHit& hit) {
     if (!effect) {
         effect = SceneObject::Create("Bullet Impacts").Add<ParticleSystem>();
         effect->emitters = emitters();
     }
-    effect->Object().SetPose(hit.point + hit.normal * 0.05f, Quaternion::Look(hit.normal));
-    effect->Play();
+    effect->BurstAt(hit.point + hit.normal * 0.05f, hit.normal);
 }
 
 // It begins well ahead of its object, which spends its first frame at the muzzle, beside the shooter's eyes.
@@ -177,65 +177,69 @@ ParticleSystem& AddCasingEjector(SceneObject& parent, Vector3 position, float si
 }
 
 std::vector<ParticleEmitter> ExplosionEmitters(float size) {
+    const ParticleEmitter flash{.shape = Star,
+                                .additive = true,
+                                .burst = 1,
+                                .lifetime = 0.1f,
+                                .offset = {0, 0.9f, 0},
+                                .worldAligned = true,
+                                .size = 6,
+                                .growth = 1.3f,
+                                .startColor = FLASH,
+                                .endColor = palette::FIRE.WithAlpha(0)};
+    const ParticleEmitter fireball{.glowing = true,
+                                   .burst = 14,
+                                   .lifetime = {0.35f, 0.7f},
+                                   .speed = {4, 13},
+                                   .cone = 75,
+                                   .offset = {0, 0.6f, 0},
+                                   .radius = 0.5f,
+                                   .gravity = -0.3f,
+                                   .drag = 6,
+                                   .size = {1.2f, 1.9f},
+                                   .growth = 1.6f,
+                                   .spin = {30, 120},
+                                   .startColor = FLAME,
+                                   .endColor = EMBER.WithAlpha(0.15f)};
+    const ParticleEmitter smoke{.delay = 0.2f,
+                                .burst = 9,
+                                .lifetime = {1.4f, 2.6f},
+                                .speed = {2, 8},
+                                .cone = 60,
+                                .offset = {0, 1.4f, 0},
+                                .radius = 0.8f,
+                                .gravity = -0.15f,
+                                .drag = 2.5f,
+                                .size = {0.9f, 1.5f},
+                                .growth = 2.6f,
+                                .spin = {10, 50},
+                                .startColor = SOOT.WithAlpha(0.8f),
+                                .endColor = ASH};
+    const ParticleEmitter dust{.burst = 8,
+                               .lifetime = {0.8f, 1.4f},
+                               .speed = {9, 15},
+                               .cone = 88,
+                               .offset = {0, 0.3f, 0},
+                               .drag = 3.5f,
+                               .size = {0.6f, 1},
+                               .growth = 2.8f,
+                               .spin = {10, 60},
+                               .startColor = DUST.WithAlpha(0.6f),
+                               .endColor = DUST.WithAlpha(0)};
+    const ParticleEmitter debris{.shape = Chip,
+                                 .burst = 14,
+                                 .lifetime = {0.8f, 1.5f},
+                                 .speed = {5, 12},
+                                 .cone = 55,
+                                 .gravity = 1.2f,
+                                 .size = {0.08f, 0.22f},
+                                 .spin = {200, 600},
+                                 .startColor = SOOT,
+                                 .endColor = SOOT};
     ParticleEmitter lingering = SmokeColumn(1.5f, palette::SMOKE.WithAlpha(0.35f));
     lingering.delay = 0.5f;
-    return Sized(size, {Rising({.delay = 0.05f,
-                                .burst = 8,
-                                .lifetime = {1.2f, 2.4f},
-                                .speed = {2, 8},
-                                .cone = 50,
-                                .radius = 0.5f,
-                                .gravity = -0.1f,
-                                .drag = 2.5f,
-                                .size = {1, 1.6f},
-                                .growth = 2.2f,
-                                .spin = {10, 50},
-                                .startColor = SOOT.WithAlpha(0.9f),
-                                .endColor = Color::Hex(0x8b8580, 0)}),
-                        Rising({.burst = 6,
-                                .lifetime = {0.7f, 1.2f},
-                                .speed = {6, 10},
-                                .cone = 88,
-                                .drag = 3.5f,
-                                .size = {0.6f, 1},
-                                .growth = 2.5f,
-                                .spin = {10, 60},
-                                .startColor = DUST.WithAlpha(0.7f),
-                                .endColor = DUST.WithAlpha(0)}),
-                        Rising({.additive = true,
-                                .burst = 9,
-                                .lifetime = {0.3f, 0.6f},
-                                .speed = {2, 8},
-                                .cone = 70,
-                                .radius = 0.4f,
-                                .drag = 5,
-                                .size = {1, 1.6f},
-                                .growth = 1.7f,
-                                .spin = {30, 120},
-                                .startColor = Color::Hex(0xffb347),
-                                .endColor = EMBER.WithAlpha(0)}),
-                        {.shape = Star,
-                         .additive = true,
-                         .burst = 1,
-                         .lifetime = 0.12f,
-                         .offset = {0, 0.6f, 0},
-                         .worldAligned = true,
-                         .size = 5,
-                         .growth = 1.4f,
-                         .startColor = FLASH,
-                         .endColor = palette::FIRE.WithAlpha(0)},
-                        Rising(Sparks(14, {9, 20}, 0.12f)),
-                        Rising({.shape = Chip,
-                                .burst = 12,
-                                .lifetime = {0.8f, 1.5f},
-                                .speed = {4, 10},
-                                .cone = 55,
-                                .gravity = 1.2f,
-                                .size = {0.07f, 0.18f},
-                                .spin = {200, 600},
-                                .startColor = SOOT,
-                                .endColor = SOOT}),
-                        lingering});
+    return Sized(size, {flash, Rising(fireball), Rising(smoke), Rising(dust), Rising(debris),
+                        Rising(Sparks(16, {12, 26}, 0.14f)), lingering});
 }
 
 ParticleSystem& AddExplosion(SceneObject& parent, Vector3 position, float size) {
@@ -247,44 +251,41 @@ ParticleSystem& AddSmoke(SceneObject& parent, Vector3 position, float size) {
 }
 
 ParticleSystem& AddFire(SceneObject& parent, Vector3 position, float size) {
-    const ParticleEmitter flames = Rising({.additive = true,
-                                           .rate = 18,
-                                           .lifetime = {0.45f, 0.8f},
-                                           .speed = {1.2f, 2.4f},
-                                           .cone = 14,
-                                           .radius = 0.35f,
-                                           .size = {0.6f, 0.9f},
-                                           .growth = 0.35f,
-                                           .spin = {40, 140},
-                                           .startColor = Color::Hex(0xffa53a),
-                                           .endColor = EMBER.WithAlpha(0.2f)});
+    const ParticleEmitter flames{.glowing = true,
+                                 .rate = 20,
+                                 .lifetime = {0.45f, 0.8f},
+                                 .speed = {1.2f, 2.4f},
+                                 .cone = 14,
+                                 .radius = 0.35f,
+                                 .size = {0.7f, 1},
+                                 .growth = 0.35f,
+                                 .spin = {40, 140},
+                                 .startColor = FLAME,
+                                 .endColor = EMBER.WithAlpha(0.6f)};
     ParticleEmitter smoke = SmokeColumn(4, SOOT.WithAlpha(0.8f));
-    smoke.offset = {0, 0.9f, 0};
-    return AddEffect(parent, "Fire", position, Sized(size, {smoke, flames}));
+    smoke.offset = {0, 1.1f, 0};
+    return AddEffect(parent, "Fire", position, Sized(size, {smoke, Rising(flames)}));
 }
 
-ParticleSystem& AddRocketTrail(SceneObject& parent, Vector3 position, float speed) {
-    constexpr float METRES_PER_PUFF = 1.6f;
-    constexpr float LONGEST_STREAM = 0.5f * 800;  // metres: a miss must not fill the sky with smoke
-    return AddEffect(parent, "Trail", position,
-                     {{.rate = speed / METRES_PER_PUFF,
-                       .duration = LONGEST_STREAM / speed,
-                       .lifetime = {0.7f, 1.3f},
-                       .speed = 0.4f,
-                       .cone = 180,
-                       .size = {0.25f, 0.4f},
-                       .growth = 3.5f,
-                       .spin = {20, 80},
-                       .startColor = HAZE.WithAlpha(0.55f),
-                       .endColor = HAZE.WithAlpha(0)},
-                      {.shape = Glow,
-                       .additive = true,
-                       .rate = 45,
-                       .lifetime = 0.07f,
-                       .attached = true,
-                       .size = {0.7f, 1.1f},
-                       .startColor = FLASH,
-                       .endColor = palette::FIRE}});
+ParticleSystem& AddRocketTrail(SceneObject& parent, Vector3 position, float opacity) {
+    const ParticleEmitter smoke{.perMetre = 0.7f,
+                                .lifetime = {0.6f, 1.2f},
+                                .speed = 0.4f,
+                                .cone = 180,
+                                .size = {0.25f, 0.4f},
+                                .growth = 3.5f,
+                                .spin = {20, 80},
+                                .startColor = HAZE.WithAlpha(opacity),
+                                .endColor = HAZE.WithAlpha(0)};
+    const ParticleEmitter flame{.shape = Glow,
+                                .additive = true,
+                                .rate = 45,
+                                .lifetime = 0.07f,
+                                .attached = true,
+                                .size = {0.7f, 1.1f},
+                                .startColor = FLASH,
+                                .endColor = palette::FIRE};
+    return AddEffect(parent, "Trail", position, {smoke, flame});
 }
 
 ParticleSystem& AddCoinShower(SceneObject& parent, Vector3 position) {
@@ -301,9 +302,9 @@ ParticleSystem& AddCoinShower(SceneObject& parent, Vector3 position) {
 }
 
 void AddTracer(SceneObject& projectile, bool heavy) {
-    static const MeshPtr thin = MakeTracerMesh(0.022f, Color::Hex(0xffd070));
+    static const MeshPtr thin = MakeTracerMesh(0.03f, Color::Hex(0xffd66b));
     static const MeshPtr thick = MakeTracerMesh(0.07f, Color::Hex(0xff9a48));
-    static const MaterialPtr material = UnlitMaterial(Color::WHITE, Blend::Additive);
+    static const MaterialPtr material = UnlitMaterial();
     AddMesh(projectile, heavy ? thick : thin, material).shadowCasting = ShadowCasting::Off;
 }
 

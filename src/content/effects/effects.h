@@ -18,8 +18,8 @@ ParticleSystem& AddExplosion(SceneObject& parent, Vector3 position = {}, float s
 /// These run until `Stop`. `size` is about the width of their source, in metres.
 ParticleSystem& AddSmoke(SceneObject& parent, Vector3 position, float size = 1);
 ParticleSystem& AddFire(SceneObject& parent, Vector3 position, float size = 1);
-/// A flame and a line of smoke behind something that flies at about `speed` metres a second.
-ParticleSystem& AddRocketTrail(SceneObject& parent, Vector3 position, float speed);
+/// A flame and a line of smoke behind something that flies.
+ParticleSystem& AddRocketTrail(SceneObject& parent, Vector3 position, float opacity);
 ParticleSystem& AddCoinShower(SceneObject& parent, Vector3 position);
 
 /// The emitters of `AddExplosion`, for an object that carries the effect itself.

@@ -145,7 +145,9 @@ void WeaponKit::AddThirdPerson(Weapon& weapon) const {
     node.SetActive(false);
     AddMesh(node, whole);
     weapon.thirdPersonTransform = node;
-    weapon.thirdPersonOffset = model.muzzle;
+    // Enlarged, to suit the soldiers' stout build.
+    weapon.thirdPersonScale = whole->bounds.Size().z > LONG_WEAPON ? 1.1f : 1.35f;
+    weapon.thirdPersonOffset = model.muzzle * weapon.thirdPersonScale;
     if (spec.flashSize > 0)
         weapon.thirdPersonMuzzleFlash = AddMuzzleFlash(node, {}, spec.flashSize * THIRD_PERSON_FLASH_BOOST);
 }

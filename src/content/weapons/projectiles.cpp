@@ -38,7 +38,7 @@ void AddBlastSound(SceneObject& root, float radius) {
     source.maxDistance = 900;
 }
 
-void BuildShell(ExplodingProjectile& shell, const ShellSpec& spec, float trailSpeed) {
+void BuildShell(ExplodingProjectile& shell, const ShellSpec& spec) {
     SceneObject& root = shell.Object();
     shell.configuration = {.speed = Projectile::LAUNCH_SPEED,
                            .lifetime = spec.lifetime,
@@ -54,8 +54,10 @@ void BuildShell(ExplodingProjectile& shell, const ShellSpec& spec, float trailSp
         // Its first frame is spent at the muzzle node, just before the player's eyes.
         SceneObject& model = root.AddChild("Model", {0, 0, 1.2f});
         AddMesh(model, FlyingRocketMesh());
-        shell.trailParticles = AddRocketTrail(model, {0, 0, -0.5f}, trailSpeed);
-        shell.trailParticles->playOnAwake = trailSpeed == Projectile::LAUNCH_SPEED;
+        // The shooter of a straight rocket looks along its whole trail, where the puffs add up.
+        const bool guided = root.Get<JavelinMissile>();
+        shell.trailParticles = AddRocketTrail(model, {0, 0, -0.5f}, guided ? 0.7f : 0.2f);
+        shell.trailParticles->playOnAwake = !guided;
         auto& light = root.Add<Light>();
         light.color = palette::FIRE;
         light.range = 8;
@@ -123,7 +125,7 @@ Template MakeBullet(const BulletSpec& spec) {
 
 Template MakeShell(const ShellSpec& spec) {
     return Template(spec.rocket ? "Rocket" : "Shell", [spec](SceneObject& root) {
-        BuildShell(spec.rocket ? root.Add<Rocket>() : root.Add<ExplodingProjectile>(), spec, Projectile::LAUNCH_SPEED);
+        BuildShell(spec.rocket ? root.Add<Rocket>() : root.Add<ExplodingProjectile>(), spec);
     });
 }
 
@@ -131,8 +133,7 @@ const Template& GuidedMissileTemplate() {
     static const Template missile("Guided Missile", [](SceneObject& root) {
         auto& guided = root.Add<JavelinMissile>();
         BuildShell(guided,
-                   {.damage = guided.damage, .blastDamage = 300, .blastRadius = 8, .lifetime = 22, .rocket = true},
-                   guided.cruiseSpeed);
+                   {.damage = guided.damage, .blastDamage = 300, .blastRadius = 8, .lifetime = 22, .rocket = true});
         guided.flightSound = SoundClip(Sound::RocketMotor);
     });
     return missile;

@@ -37,6 +37,8 @@ struct ParticleEmitter {
     ParticleShape shape = ParticleShape::Puff;
     /// Adds light (fire, sparks) instead of covering what is behind. The others are dimmed at night.
     bool additive = false;
+    /// Covers what is behind, but is not dimmed: flames that keep their colour against a bright sky.
+    bool glowing = false;
 
     /// Seconds from Play to the burst and to the start of the stream.
     float delay = 0;

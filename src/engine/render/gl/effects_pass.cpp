@@ -131,8 +131,8 @@ void EffectsPass::AddSprites(ParticleSystem& system, const View& view, const Lig
         } else {
             const float alpha = color.a * InverseLerp(NEAR_FADE_END * size, NEAR_FADE_START * size, distance);
             if (alpha <= 0) continue;
-            color =
-                Lerp(lighting.settings.fogColor, color.Shaded(particle.shade) * daylight, clear).WithAlpha(1) * alpha;
+            const Color light = emitter.glowing ? Color::WHITE : daylight;
+            color = Lerp(lighting.settings.fogColor, color.Shaded(particle.shade) * light, clear).WithAlpha(1) * alpha;
         }
 
         const float angle = (particle.angle + particle.spin * age) * DEG_TO_RAD;
