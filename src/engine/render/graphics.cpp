@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <utility>
+
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/debug_lines.h"

@@ -1,5 +1,7 @@
 #include "engine/render/gl/shadow_map.h"
 
+#include <utility>
+
 #include "engine/render/render_settings.h"
 
 namespace anvil {

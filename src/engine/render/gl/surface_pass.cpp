@@ -1,6 +1,7 @@
 #include "engine/render/gl/surface_pass.h"
 
 #include <iterator>
+#include <utility>
 
 #include "engine/render/renderer.h"
 
@@ -78,7 +79,9 @@ void main() {
     clear = mix(clear, sqrt(clear), traits.z);
 #ifdef SHADOWED
     sunlit = sun * clear;
-    inShadowMap = (worldToShadow * vec4(world + n * (0.06 + 0.004 * min(range, 100.0)), 1.0)).xyz;
+    // Lifted off the surface, so that a thin sheet does not shadow itself; the ground least, where feet meet shadows.
+    float lift = (0.06 + 0.004 * min(range, 100.0)) * (1.0 - 0.7 * n.y * n.y);
+    inShadowMap = (worldToShadow * vec4(world + n * lift, 1.0)).xyz;
 #else
     shown += sun;
 #endif
