@@ -38,7 +38,7 @@ void AddParsedOption(CLI::App& parser, const std::string& name, const std::strin
                      Target& target, Parse parse) {
     const auto store = [=, &target](const std::string& text) {
         const auto value = parse(text);
-        if (!value) throw CLI::ValidationError(name, "\"" + text + "\" is not a valid " + form);
+        if (!value) throw CLI::ValidationError(name, "expected " + form + ", not \"" + text + "\"");
         target = *value;
     };
     parser.add_option_function<std::string>(name, store, help)->type_name(form);

@@ -32,6 +32,7 @@ protected:
     }
 
     Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "") const {
+        Files::Remove(folder / "errors");
         ChildProcess process(Command(program, arguments), NO_DISPLAY, folder / "errors");
         process.Write(input);
         process.CloseInput();

@@ -9,7 +9,7 @@
 #include "ui/battle/ingame_ui.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
-#include "weapons/weapon.h"
+#include "vehicles/mounted_weapon.h"
 
 namespace anvil {
 namespace {

@@ -35,7 +35,7 @@ TEST_F(TouchControlsTest, TheStickSnapsToEightDirectionsThatFavourTheMainFour) {
     };
     for (const auto& [angle, direction] : cases) {
         Hold("Stick");
-        Move("Stick", ui::Drawing::Polar({}, 300, angle));
+        Move("Stick", Drawing::Polar({}, 300, angle));
         EXPECT_EQ(Stick(), direction) << angle;
         Release("Stick");
         EXPECT_EQ(Stick(), Vector2::ZERO);

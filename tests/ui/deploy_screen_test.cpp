@@ -174,11 +174,11 @@ TEST_F(DeployScreenTest, HeSpawnsAtTheBluePointHeChoseAndChoosesAgainWhenItIsLos
 TEST_F(DeployScreenTest, TheMapChangesItsSizeOnTheHudOnly) {
     Open();
     const auto side = [] { return MinimapUi::instance->targg->Size().x; };
-    Tap("Minimap");
+    MinimapUi::instance->OnClickMiniMapUI();
     EXPECT_EQ(side(), 300);
     Deploy();
     for (const float expected : {500.0f, 200.0f, 500.0f}) {
-        Tap("Minimap");
+        Tap("Minimap Button");
         EXPECT_EQ(side(), expected);
     }
     EXPECT_TRUE(CanReach("Stick") && CanReach("Left Fire Button") && CanReach("Run Button")) << "the keys need them";

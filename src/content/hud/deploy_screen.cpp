@@ -189,7 +189,9 @@ SceneObject& AddDeployScreen(SceneObject& root) {
     canvas.Require<Canvas>().SetEnabled(false);
     screen.nothingSprite = DrawEmptySlot();
 
-    SceneObject& background = AddVeil(canvas, "Background Panel").Object();
+    Image& veil = AddVeil(canvas, "Background Panel");
+    veil.gradient = {theme::BACKGROUND.WithAlpha(0.94f)};
+    SceneObject& background = veil.Object();
     AddIconButton(background, "Pause Button", At(TOP_RIGHT, {-EDGE, -EDGE}, Vector2::ONE * theme::FINGER), Icon::Pause)
         .clicked.Subscribe(IngameMenuUi::Show);
 

@@ -2,10 +2,14 @@
 #include "content/ui/drawing.h"
 #include "engine/core.h"
 #include "ui/battle/actor_blip.h"
+#include "ui/battle/loadout_ui.h"
 #include "ui/battle/minimap_ui.h"
 
 namespace anvil::ui {
 namespace {
+
+/// Or the spawn points would hide the soldiers round them.
+constexpr float SMALL_MAP_MARKER_SCALE = 0.66f;
 
 /// A disc with a flag, or a tick, cut out of it.
 Sprite DrawSpawnPoint(bool chosen) {
@@ -25,13 +29,16 @@ TexturePtr DrawSoldierBlip() {
         .ToTexture();
 }
 
-/// A quarter circle of light that opens upwards from the middle of its sheet.
+/// A quarter circle of light that opens upwards from a ring in the middle of its sheet. The ring shows even while the
+/// player stands on a spawn point.
 TexturePtr DrawSightCone() {
     const auto opacity = [](Vector2 point) {
         const Vector2 ray = (point - CENTER) * 2;
-        return Clamp01((ray.y - std::abs(ray.x)) * 20) * Clamp01(1 - ray.Length());
+        return Clamp01((ray.y - std::abs(ray.x)) * 20) * Clamp01(1.5f - 1.5f * ray.Length());
     };
-    return Drawing({1, 1}, 96).Shade(opacity).ToTexture();
+    Drawing sheet({1, 1}, 192);
+    sheet.Shade(opacity).Ink(theme::BACKGROUND).Ring(CENTER, 0.115f, 0.045f);
+    return sheet.Ink(Color::WHITE).Ring(CENTER, 0.115f, 0.022f).ToTexture();
 }
 
 Template SpawnPointTemplate(const MinimapUi& map) {
@@ -42,6 +49,10 @@ Template SpawnPointTemplate(const MinimapUi& map) {
                 AddDisc(root, "Backing", Fill(7.5f), Color::WHITE);
                 Image& picture = AddPicture(root, "Picture", Fill(9), normal);
                 root.Add<Button>().targetGraphic = picture;
+                KeepRefreshed(root, [marker = Ref(&root)] {
+                    const bool small = MinimapUi::instance->mode == MiniMapMode::Small;
+                    marker->SetLocalScale(Vector3::ONE * (small ? SMALL_MAP_MARKER_SCALE : 1));
+                });
                 ShowWhile(halo, [picture = Ref(&picture), chosen] { return picture->sprite == chosen; });
             }};
 }
@@ -78,9 +89,12 @@ void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPla
     SceneObject& picture = map.minimap->Object();
     map.targg = map.minimap->Layout();
     picture.Add<RectMask>();
-    auto& button = picture.Add<Button>();
-    button.colors = {Color::WHITE, Color::WHITE, Color::WHITE, Color::WHITE};
-    OnClick(button, map, &MinimapUi::OnClickMiniMapUI);
+
+    // On the HUD the whole picture is one button, which stays over the spawn points' own.
+    SceneObject& cover = AddBox(picture, "Minimap Button");
+    OnClick(cover.Add<Button>(), map, &MinimapUi::OnClickMiniMapUI);
+    ShowWhile(cover, [] { return !LoadoutUi::IsOpen(); });
+    KeepRefreshed(cover, [cover = Ref(&cover)] { cover->SetSiblingIndex(static_cast<int>(cover->Parent()->Children().size()) - 1); });
 
     Image& border = AddPlate(picture, "Border", Fill(), Color::CLEAR);
     border.shape.borderWidth = 2;

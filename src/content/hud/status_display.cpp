@@ -154,16 +154,21 @@ void AddWeaponBag(SceneObject& dock) {
         Type type;
         float left;
         float width;
+        bool doubled = false;
     };
     // In the bag's order. Large gear takes the room of the two pieces of gear that it replaces.
     constexpr Pocket POCKETS[] = {
-        {"Bag Primary", Type::Slot1, 0, 112},    {"Bag Large Gear", Type::Slot4, 278, 134},
+        {"Bag Primary", Type::Slot1, 0, 112},    {"Bag Large Gear", Type::Slot4, 278, 134, true},
         {"Bag Secondary", Type::Slot2, 118, 84}, {"Bag Gear 1", Type::Slot3, 208, 64},
         {"Bag Gear 2", Type::Slot4, 278, 64},    {"Bag Gear 3", Type::Slot5, 348, 64},
     };
 
     SceneObject& bag = AddBox(dock, "Weapon Bag", BottomRow(EDGE, BAG_HEIGHT));
     bag.Add<InGameWeaponBagUI>();
+    for (const Pocket& pocket : POCKETS) {
+        if (pocket.doubled) continue;
+        AddPlate(bag, "Empty Pocket", LeftColumn(pocket.left, pocket.width), theme::GLASS.WithAlpha(0.18f), theme::CONTROL_BEVEL);
+    }
     for (const Pocket& pocket : POCKETS) {
         Button& button = AddBlankButton(bag, pocket.name, LeftColumn(pocket.left, pocket.width), ButtonKind::Glass);
         SceneObject& face = button.Object();
