@@ -99,7 +99,7 @@ void FirstPersonController::OnFixedStep() {
     } else if (onFoot) {
         m_MoveDir += Physics::GRAVITY * (m_GravityMultiplier * Time::FIXED_STEP);
     }
-    if (onFoot) m_CollisionFlags = m_CharacterController->Move(m_MoveDir * Time::FIXED_STEP);
+    if (onFoot) m_CharacterController->Move(m_MoveDir * Time::FIXED_STEP);
 
     const float pace = Velocity().Length() + speed * (m_IsWalking ? 1 : m_RunstepLenghten);
     ProgressStepCycle(pace);
@@ -158,7 +158,7 @@ void FirstPersonController::UpdateCameraPosition(float pace) {
 
 void FirstPersonController::PushBody(const RaycastHit& hit) const {
     Rigidbody* body = hit.collider->AttachedRigidbody();
-    if (m_CollisionFlags.OnlyBelow() || !body || body->IsKinematic()) return;
+    if (m_CharacterController->Flags().OnlyBelow() || !body || body->IsKinematic()) return;
     body->AddForceAtPosition(Velocity() * PUSH_FACTOR, hit.point, ForceMode::Impulse);
 }
 

@@ -89,7 +89,6 @@ private:
     Vector2 m_Input;
     Vector3 m_MoveDir;
     Ref<CharacterController> m_CharacterController;
-    CollisionFlags m_CollisionFlags{};
     Vector3 m_OriginalCameraPosition;
     float m_StepCycle = 0;
     float m_NextStep = 0;

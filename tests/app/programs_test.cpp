@@ -31,7 +31,8 @@ protected:
         return arguments;
     }
 
-    Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "") const {
+    Outcome Run(const std::string& program, const std::vector<std::string>& arguments,
+                const std::string& input = "") const {
         Files::Remove(folder / "errors");
         ChildProcess process(Command(program, arguments), NO_DISPLAY, folder / "errors");
         process.Write(input);
@@ -105,7 +106,8 @@ TEST_F(ProgramsTest, ACommandThatCannotBeCarriedOutEndsTheDriverAndSaysWhy) {
         {"screenshot /no/such/folder/shot.png", "shot.png"},
     };
     for (const auto& [command, reason] : cases) {
-        const Outcome outcome = Run("anvilfront-drive", {"--size", "320x180", "-"}, "wait 0.5\n" + command + "\nstate\n");
+        const Outcome outcome =
+            Run("anvilfront-drive", {"--size", "320x180", "-"}, "wait 0.5\n" + command + "\nstate\n");
         EXPECT_EQ(outcome.status, 1) << command;
         EXPECT_THAT(outcome.errors, testing::ContainsRegex("line 2: .*" + reason));
         EXPECT_EQ(outcome.output, "");

@@ -23,9 +23,13 @@ constexpr float CORNER_REACHED = 0.5f;
 constexpr float REPLAN_SECONDS = 3;
 constexpr float SHOOTING_RANGE = 30;
 
-FpsActorController& Player() { return *FpsActorController::instance; }
+FpsActorController& Player() {
+    return *FpsActorController::instance;
+}
 
-Vector3 Eye() { return Player().fpCamera->Object().Position(); }
+Vector3 Eye() {
+    return Player().fpCamera->Object().Position();
+}
 
 bool CanHit(const Actor& enemy) {
     return !enemy.dead && Distance(Eye(), enemy.Position()) < SHOOTING_RANGE &&
@@ -34,7 +38,8 @@ bool CanHit(const Actor& enemy) {
 
 }  // namespace
 
-Autopilot::Autopilot(DriveSession& session) : session(session), seeker(SceneObject::Create("Autopilot").Add<Seeker>()) {}
+Autopilot::Autopilot(DriveSession& session)
+    : session(session), seeker(SceneObject::Create("Autopilot").Add<Seeker>()) {}
 
 void Autopilot::Redeploy() {
     while (Player().actor->dead && !ScoreUi::instance->gameEnded) {
@@ -83,7 +88,9 @@ void Autopilot::Shoot(const Actor& enemy) {
 bool Autopilot::Kill(const Actor& enemy, float seconds) {
     const float deadline = Time::Now() + seconds;
     const auto whereabouts = [&] { return enemy.dead ? Player().actor->Position() : enemy.Position(); };
-    while (!Shows("defeat") && RunTo(whereabouts, [&] { return !Player().actor->dead && CanHit(enemy); }, deadline - Time::Now()) &&
+    while (!Shows("defeat") &&
+           RunTo(
+               whereabouts, [&] { return !Player().actor->dead && CanHit(enemy); }, deadline - Time::Now()) &&
            Time::Now() < deadline) {
         while (!Player().actor->dead && CanHit(enemy) && Time::Now() < deadline) Shoot(enemy);
         if (PlayerOperation::IsFireStarePressed()) session.Tap("Aim Button");

@@ -24,7 +24,9 @@ using Json = nlohmann::json;
 using testing::Contains;
 using testing::Not;
 
-Vector3 VectorOf(const Json& numbers) { return {numbers[0], numbers[1], numbers[2]}; }
+Vector3 VectorOf(const Json& numbers) {
+    return {numbers[0], numbers[1], numbers[2]};
+}
 
 class OfflineBattleTest : public testing::Test {
 protected:
@@ -41,7 +43,8 @@ protected:
     static Json State() { return Json::parse(DescribeState()); }
 
     static const Actor& RedBot() {
-        return **std::ranges::find(ActorManager::instance->actors, TEAM_RED, [](const Actor* each) { return each->team; });
+        return **std::ranges::find(ActorManager::instance->actors, TEAM_RED,
+                                   [](const Actor* each) { return each->team; });
     }
 
     static const SpawnPoint& NearestPointToTake() {
@@ -66,7 +69,8 @@ TEST_F(OfflineBattleTest, ANewPlayerGoesFromTheSplashThroughAWholeBattleAndBack)
 
     seen = Play("02_walk_and_look");
     EXPECT_TRUE(IsNear(VectorOf(seen.at(0)["player"]["facing"]), Vector3::RIGHT, 0.02f));
-    EXPECT_GT(seen.at(1)["player"]["position"][0].get<float>(), seen.at(0)["player"]["position"][0].get<float>() + 0.5f);
+    EXPECT_GT(seen.at(1)["player"]["position"][0].get<float>(),
+              seen.at(0)["player"]["position"][0].get<float>() + 0.5f);
 
     seen = Play("03_handle_weapons");
     EXPECT_LT(seen.at(0)["player"]["ammo"], seen.at(1)["player"]["ammo"]);
@@ -80,7 +84,9 @@ TEST_F(OfflineBattleTest, ANewPlayerGoesFromTheSplashThroughAWholeBattleAndBack)
 
     const SpawnPoint& point = NearestPointToTake();
     const Vector3 flag = point.Object().Position();
-    const auto atFlag = [&] { return Distance(VectorOf(State()["player"]["position"]), flag) < point.GotoRadius() / 2; };
+    const auto atFlag = [&] {
+        return Distance(VectorOf(State()["player"]["position"]), flag) < point.GotoRadius() / 2;
+    };
     for (int second = 0; second < 120 && point.owner != TEAM_BLUE; ++second) {
         ASSERT_TRUE(pilot.RunTo([&] { return flag; }, atFlag, 200));
         session.Wait(1);

@@ -1,9 +1,9 @@
 #include "ads/ad_types.h"
+#include "ads/sdk_hosts.h"
 #include "net/web/config_dyncmic_client.h"
 #include "player/touch/input_canvas_root.h"
 #include "player/touch/player_operation.h"
 #include "support/player_test.h"
-#include "ads/sdk_hosts.h"
 #include "weapons/weapon.h"
 
 namespace anvil {
@@ -11,7 +11,9 @@ namespace {
 
 class InputCanvasTest : public PlayerTest {
 protected:
-    InputCanvasTest() { Scenes::Register("Empty Menu", 0, [] {}); }
+    InputCanvasTest() {
+        Scenes::Register("Empty Menu", 0, [] {});
+    }
 
     void Load(const std::string& scene) {
         Scenes::Load(scene);
@@ -32,7 +34,8 @@ TEST_F(InputCanvasTest, ItShowsOnlyInBattlesAndCountsEachByItsLength) {
     EXPECT_FALSE(CanReach("Stick") || PlayerOperation::IsRunPressed());
     EXPECT_EQ(Time::Scale(), 1);
 
-    for (const auto& [seconds, event] : {std::pair(60, "battle_Use0"), {61, "battle_Use1"}, {1200, "battle_Use5"}, {1201, "battle_Use6"}}) {
+    for (const auto& [seconds, event] :
+         {std::pair(60, "battle_Use0"), {61, "battle_Use1"}, {1200, "battle_Use5"}, {1201, "battle_Use6"}}) {
         const int before = log.Count(event);
         Load(field);
         Time::SetScale(0);

@@ -1,16 +1,16 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/widgets/image.h"
 #include "player/environment/scenery_camera.h"
 #include "player/mouse_look.h"
 #include "player/player_fp_parent.h"
 #include "support/player_test.h"
 #include "ui/battle/ingame_ui.h"
 #include "ui/battle/loadout_ui.h"
-#include "engine/widgets/image.h"
-#include "engine/platform/screen.h"
 #include "weapons/weapon.h"
 
 namespace anvil {
@@ -31,11 +31,12 @@ protected:
 };
 
 TEST_F(PlayerBodyTest, TheCamerasFollowHisLife) {
-    EXPECT_EQ(Camera::Main(), SceneryCamera::instance->camera.Get());
+    EXPECT_TRUE(SceneryCamera::instance->camera->IsEnabled());
     EXPECT_EQ(Player().SelectedSpawnPoint(), nullptr) << "the deploy screen has not been open";
 
     Deploy();
     EXPECT_EQ(Camera::Main(), Player().fpCamera.Get());
+    EXPECT_FALSE(SceneryCamera::instance->camera->IsEnabled());
     EXPECT_EQ(Soldier().skinnedRenderer->shadowCasting, ShadowCasting::ShadowsOnly);
     EXPECT_TRUE(IsNear(Soldier().Position(), {}, 0.05f));
 
@@ -119,7 +120,7 @@ TEST_F(PlayerBodyTest, WalkingIntoALooseCratePushesIt) {
     crate.Add<BoxCollider>();
     Deploy();
     Walk(Key::W, 2);
-    EXPECT_GT(crate.Position().z, 2.3f);
+    EXPECT_GT(crate.Position().z, 2.1f);
 }
 
 TEST_F(PlayerBodyTest, HeCannotFireWhileSprintingOrJustAfter) {

@@ -7,9 +7,9 @@
 #include "support/engine/screenshot.h"
 #include "support/player_test.h"
 #include "ui/battle/ingame_ui.h"
+#include "vehicles/mounted_weapon.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
-#include "vehicles/mounted_weapon.h"
 
 namespace anvil {
 namespace {
@@ -34,6 +34,7 @@ TEST_F(PlayerVehiclesTest, HeBoardsDrivesChangesSeatsAndLeavesAJeepByTouch) {
     EXPECT_TRUE(Shows("Get in the car"));
     anvil::Screenshot("player_jeep_outside");
     Tap("Vehicle Button");
+    RunFrames();
     ASSERT_TRUE(Soldier().IsDriver());
     EXPECT_TRUE(Shows("get off the car") && IngameUi::instance->vehicleHealth->IsEnabled());
     Tap("Vehicle Button");
@@ -43,7 +44,8 @@ TEST_F(PlayerVehiclesTest, HeBoardsDrivesChangesSeatsAndLeavesAJeepByTouch) {
     Move("Stick", {0, 60});
     RunSeconds(3);
     EXPECT_GT(jeep.Object().Position().z, 8);
-    EXPECT_TRUE(IsNear(Soldier().seat->Object().InverseTransformPoint(Camera::Main()->Object().Position()), {0, 0.85f, 0.2f}));
+    EXPECT_TRUE(
+        IsNear(Soldier().seat->Object().InverseTransformPoint(Camera::Main()->Object().Position()), {0, 0.85f, 0.2f}));
     anvil::Screenshot("player_jeep_driving");
     Release("Stick");
 
@@ -85,6 +87,8 @@ TEST_F(PlayerVehiclesTest, KeysAndMouseDriveATankAndWorkItsGun) {
 
 TEST_F(PlayerVehiclesTest, APilotsLookFliesTheHelicopterUnlessHeAims) {
     const Vehicle& helicopter = Approach(VehicleKind::Helicopter);
+    // A seat's gun would bring its own field of view.
+    helicopter.seats[0]->weapon = nullptr;
     Press(Key::F);
     ASSERT_TRUE(Soldier().IsDriver());
     Input::PushKey(Key::W, true);

@@ -15,7 +15,9 @@ PlayerTest::PlayerTest() {
 }
 
 void PlayerTest::Deploy(Vector3 position, const std::vector<std::string>& loadout) {
-    const auto entry = [&](size_t slot) { return slot < loadout.size() ? WeaponManager::EntryNamed(loadout[slot]) : nullptr; };
+    const auto entry = [&](size_t slot) {
+        return slot < loadout.size() ? WeaponManager::EntryNamed(loadout[slot]) : nullptr;
+    };
     LoadoutUi::instance->loadout = {entry(0), entry(1), entry(2), entry(3), entry(4)};
     Player().OpenLoadout();
     LoadoutUi::instance->OnDeployClick();
@@ -23,7 +25,9 @@ void PlayerTest::Deploy(Vector3 position, const std::vector<std::string>& loadou
     RunSeconds(2);
 }
 
-void PlayerTest::LookAt(Vector3 point) { Player().fpCamera->Object().Parent()->LookAt(point); }
+void PlayerTest::LookAt(Vector3 point) {
+    Player().fpCamera->Object().Parent()->LookAt(point);
+}
 
 void PlayerTest::Hold(const std::string& control) {
     const std::optional<Vector2> centre = Widgets::Locate(control);
@@ -56,6 +60,8 @@ void PlayerTest::Press(Key key) {
     RunFrames(2);
 }
 
-bool PlayerTest::CanReach(const std::string& control) { return Widgets::Locate(control).has_value(); }
+bool PlayerTest::CanReach(const std::string& control) {
+    return Widgets::Locate(control).has_value();
+}
 
 }  // namespace anvil

@@ -33,7 +33,8 @@ protected:
         std::vector<std::string> shown;
         for (const InGameWeaponUIItem* item : InGameWeaponBagUI::ins->items) {
             if (!item->Object().IsActive()) continue;
-            shown.push_back(Format("{} {}{}", item->slotNumer, item->init_weapon->name, item->selected->IsActive() ? "*" : ""));
+            shown.push_back(
+                Format("{} {}{}", item->slotNumer, item->init_weapon->name, item->selected->IsActive() ? "*" : ""));
         }
         return shown;
     }

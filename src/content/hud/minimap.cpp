@@ -94,7 +94,9 @@ void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPla
     SceneObject& cover = AddBox(picture, "Minimap Button");
     OnClick(cover.Add<Button>(), map, &MinimapUi::OnClickMiniMapUI);
     ShowWhile(cover, [] { return !LoadoutUi::IsOpen(); });
-    KeepRefreshed(cover, [cover = Ref(&cover)] { cover->SetSiblingIndex(static_cast<int>(cover->Parent()->Children().size()) - 1); });
+    KeepRefreshed(cover, [cover = Ref(&cover)] {
+        cover->SetSiblingIndex(static_cast<int>(cover->Parent()->Children().size()) - 1);
+    });
 
     Image& border = AddPlate(picture, "Border", Fill(), Color::CLEAR);
     border.shape.borderWidth = 2;

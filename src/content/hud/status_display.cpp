@@ -8,10 +8,14 @@
 #include "content/ui/drawing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/widgets/canvas.h"
 #include "player/environment/sound_bank.h"
+#include "player/fps_actor_controller.h"
 #include "ui/battle/ingame_ui.h"
 #include "ui/battle/weapon_bag_ui.h"
+#include "weapons/weapon.h"
 
 namespace anvil::ui {
 namespace {
@@ -22,6 +26,10 @@ constexpr float BAG_HEIGHT = theme::FINGER;
 constexpr float READOUT_HEIGHT = 40;
 constexpr float GAP = 6;
 constexpr float READOUT_BOTTOM = EDGE + BAG_HEIGHT + GAP;
+
+constexpr float HIP_FIRE_RANGE = 25;
+/// The share of the way that the crosshair covers in a second.
+constexpr float CROSSHAIR_EASING = 8;
 
 constexpr float LOW_HEALTH = 0.35f;
 constexpr float MINIMAP_SCALE = 0.72f;
@@ -90,12 +98,29 @@ void AddHitFeedback(SceneObject& canvas, IngameUi& hud) {
 
     hud.hitmarker = AddRawImage(canvas, "Hit Marker", At(CENTER, {}, {52, 52}), DrawCross(45, false));
     AddScreenSound(hud.hitmarker->Object()).clip = SoundClip(Sound::HitMarker);
+}
 
+/// From the middle of the screen to where a shot from the hip goes: the gun sways, and tips with the view's pitch.
+Vector2 HipFireOffset() {
+    const Weapon* weapon = LocalSoldier()->activeWeapon;
+    if (!weapon || !weapon->configuration.loud || !weapon->unholstered || weapon->reloading) return {};
+    const SceneObject& muzzle = *weapon->configuration.muzzle;
+    const Vector3 target = muzzle.Position() + muzzle.Forward() * HIP_FIRE_RANGE;
+    const Vector3 point = FpsActorController::instance->fpCamera->WorldToViewportPoint(target);
+    return Scale(Vector2(point.x, point.y) - CENTER, Canvas::Area().Size());
+}
+
+void AddCrosshair(SceneObject& canvas) {
+    RectTransform& cross = AddRawImage(canvas, "Crosshair", At(CENTER, {}, {40, 40}), DrawCross(0, true)).Layout();
     // Sights, scopes and vehicles bring their own marks.
-    ShowWhile(AddRawImage(canvas, "Crosshair", At(CENTER, {}, {40, 40}), DrawCross(0, true)).Object(), [] {
+    ShowWhile(cross.Object(), [] {
         const Actor* soldier = LocalSoldier();
         return soldier && soldier->activeWeapon && !soldier->IsAiming() && !soldier->fallenOver &&
-               !soldier->ControllingVehicle();
+               !soldier->ControllingVehicle() && !soldier->controller->IsSprinting();
+    });
+    // Eased, so that it shows the drift of the gun but not every jolt.
+    KeepRefreshed(cross.Object(), [cross = Ref(&cross)] {
+        cross->SetAnchoredPosition(Lerp(cross->AnchoredPosition(), HipFireOffset(), CROSSHAIR_EASING * Time::Delta()));
     });
 }
 
@@ -167,7 +192,8 @@ void AddWeaponBag(SceneObject& dock) {
     bag.Add<InGameWeaponBagUI>();
     for (const Pocket& pocket : POCKETS) {
         if (pocket.doubled) continue;
-        AddPlate(bag, "Empty Pocket", LeftColumn(pocket.left, pocket.width), theme::GLASS.WithAlpha(0.18f), theme::CONTROL_BEVEL);
+        AddPlate(bag, "Empty Pocket", LeftColumn(pocket.left, pocket.width), theme::GLASS.WithAlpha(0.18f),
+                 theme::CONTROL_BEVEL);
     }
     for (const Pocket& pocket : POCKETS) {
         Button& button = AddBlankButton(bag, pocket.name, LeftColumn(pocket.left, pocket.width), ButtonKind::Glass);
@@ -197,6 +223,7 @@ SceneObject& AddStatusDisplay(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "Status", STATUS_ORDER);
     auto& hud = canvas.Add<IngameUi>();
     AddHitFeedback(canvas, hud);
+    AddCrosshair(canvas);
 
     SceneObject& dock = AddBox(canvas, "Dock", At(BOTTOM, {}, {DOCK_WIDTH, 0}));
     AddHealth(dock, hud);
