@@ -102,6 +102,20 @@ TEST_F(JavelinTest, WithoutAVehicleTheFirstPressMarksTheGround) {
     EXPECT_TRUE(IsNear(FireAndFollow().end, {120, 0, 0}, 3));
 }
 
+TEST_F(JavelinTest, AMissileThatFindsItsTargetBehindItStopsSteering) {
+    Vehicle& tank = AddTank({150, 0, 0});
+    AimAt({150, 0, 0});
+    RunSeconds(2.3f);
+    PullTrigger();
+    const Ref<JavelinMissile> missile = Scenes::Find<JavelinMissile>();
+    ASSERT_TRUE(RunUntil([&] { return missile->diving; }, 5));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(missile->missing);
+    tank.Object().SetPosition(missile->Object().Position() - missile->velocity);
+    RunFrames(2);
+    EXPECT_TRUE(missile->missing);
+}
+
 TEST_F(JavelinTest, AMissileWhoseTargetIsGoneFliesOnToWhereItWas) {
     Vehicle& tank = AddTank({120, 0, 0});
     AimAt({120, 0, 0});

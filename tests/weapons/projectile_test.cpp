@@ -2,8 +2,11 @@
 
 #include "content/vehicles/vehicles.h"
 #include "content/weapons/projectiles.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "player/environment/sound_bank.h"
+#include "player/fps_actor_controller.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
 #include "weapons/grenade_projectile.h"
@@ -87,6 +90,17 @@ TEST_F(ProjectileTest, ABulletPushesALooseBody) {
     Launch(bullet, {10, 5, -5}, {10, 5, 0});
     RunFrames(3);
     EXPECT_TRUE(IsNear(crate.Velocity(), Vector3::FORWARD * BulletSpec().impactForce / 20, 0.05f));
+}
+
+TEST_F(ProjectileTest, OnlyANearMissWhizzesPastThePlayer) {
+    Arm({"M1"});
+    const AudioSource& whizz = *FpsActorController::instance->bulletFlybySoundbank->audioSource;
+    for (const float gap : {20.0f, 5.0f}) {
+        const Vector3 closest = ActorManager::instance->player->Position() + Vector3::UP * gap;
+        Launch(bullet, closest + Vector3::BACK * 100, closest);
+        RunFrames(6);
+        EXPECT_EQ(whizz.IsPlaying(), gap < Projectile::PASS_PLAYER_MAX_SOUND_DISTANCE);
+    }
 }
 
 TEST_F(ProjectileTest, ARocketDamagesTheVehicleItStrikesAndTheSoldiersRoundIt) {

@@ -14,7 +14,7 @@ constexpr int LEVEL_LAYER = 0;
 constexpr int VEHICLE_LAYER = 12;
 
 constexpr Color FLASH = Color::Hex(0xffe9a8);
-constexpr Color FLAME = Color::Hex(0xffc93c);
+constexpr Color FLAME = Color::Hex(0xffe066);
 constexpr Color EMBER = Color::Hex(0xe2491b);
 constexpr Color DUST = Color::Hex(0xcdbb98);
 constexpr Color SOOT = Color::Hex(0x3a3837);
@@ -236,9 +236,19 @@ std::vector<ParticleEmitter> ExplosionEmitters(float size) {
                                  .spin = {200, 600},
                                  .startColor = SOOT,
                                  .endColor = SOOT};
+    const ParticleEmitter glare{.shape = Glow,
+                                .additive = true,
+                                .burst = 2,
+                                .lifetime = 0.4f,
+                                .offset = {0, 1.3f, 0},
+                                .radius = 0.6f,
+                                .worldAligned = true,
+                                .size = 6,
+                                .startColor = palette::FIRE,
+                                .endColor = EMBER.WithAlpha(0)};
     ParticleEmitter lingering = SmokeColumn(1.5f, palette::SMOKE.WithAlpha(0.35f));
     lingering.delay = 0.5f;
-    return Sized(size, {flash, Rising(fireball), Rising(smoke), Rising(dust), Rising(debris),
+    return Sized(size, {flash, glare, Rising(fireball), Rising(smoke), Rising(dust), Rising(debris),
                         Rising(Sparks(16, {12, 26}, 0.14f)), lingering});
 }
 

@@ -27,8 +27,16 @@ public:
     Ref<SceneObject> leftForearm;
 
     void OnAfterFrame() override {
-        rightForearm->LookAt(Object().TransformPoint(RIGHT_ELBOW), Object().Up());
-        if (leftForearm) leftForearm->LookAt(Object().TransformPoint(LEFT_ELBOW), Object().Up());
+        Reach(*rightForearm, RIGHT_ELBOW);
+        if (leftForearm) Reach(*leftForearm, LEFT_ELBOW);
+    }
+
+private:
+    void Reach(SceneObject& forearm, Vector3 elbow) const {
+        // The elbow sinks with a lowered hand, or the sleeve would swing up through the camera.
+        constexpr float LEAST_DROP = 0.15f;
+        elbow.y = Min(elbow.y, Object().InverseTransformPoint(forearm.Position()).y - LEAST_DROP);
+        forearm.LookAt(Object().TransformPoint(elbow), Object().Up());
     }
 };
 

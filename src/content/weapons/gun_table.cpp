@@ -104,7 +104,8 @@ Weapon::Configuration Tuning(const GunRow& row) {
             .kickback = row.kick,
             .randomKick = row.kick * (automatic ? 0.3f : 0.12f),
             .spread = row.spread,
-            .snapMagnitude = row.kick * (automatic ? 0.04f : 0.12f),
+            // A telescope magnifies the jump as well.
+            .snapMagnitude = row.kick * (automatic || row.aimFov < SCOPE_FOV ? 0.04f : 0.12f),
             .snapDuration = Clamp(row.cycle, 0.2f, 0.5f),
             .aiAllowedAimSpread = automatic || shotgun ? 1.5f : 1,
             // Preferred, since among equals a bot takes his last slot, the pistol.

@@ -97,7 +97,7 @@ MeshPtr MakeTelescopeMesh() {
 
 MeshPtr MakeBinocularMesh() {
     ViewMesh view;
-    view.FourWays({0.03f, 0}, {0.12f, 0}, HAIRLINE, ETCHING);
+    view.FourWays({0.03f, 0}, {0.12f, 0}, HAIRLINE, ALERT);
     for (const float mark : {-0.6f, -0.45f, -0.3f, 0.3f, 0.45f, 0.6f})
         view.Line({mark, -0.025f}, {mark, 0.025f}, HAIRLINE, ETCHING);
     const auto twoCircles = [](Vector2 direction) {
@@ -110,7 +110,7 @@ MeshPtr MakeBinocularMesh() {
 
 MeshPtr MakeSeekerMesh() {
     ViewMesh view;
-    view.Line({-1.4f, 0}, {1.4f, 0}, 2, DISPLAY.WithAlpha(0.1f));
+    view.Line({-1.4f, 0}, {1.4f, 0}, 2, Color::Hex(0x06281a, 0.42f));
     // The corners of the lock cone.
     view.FourWays({0.47f, 0.47f}, {0.33f, 0.47f}, 0.008f, DISPLAY)
         .FourWays({0.47f, 0.47f}, {0.47f, 0.33f}, 0.008f, DISPLAY);
@@ -156,6 +156,22 @@ RawImage& AddMarker(Canvas& canvas, const char* name, TexturePtr texture) {
     marker.texture = std::move(texture);
     marker.SetEnabled(false);
     return marker;
+}
+
+/// Darkens the view toward its rim while the goggles are on.
+class GoggleGlass : public Component {
+public:
+    Ref<NightVision> goggles;
+    Ref<RawImage> glass;
+
+    void OnAfterFrame() override { glass->SetEnabled(goggles->enabled); }
+};
+
+RawImage& AddScreenCover(Canvas& canvas, const char* name) {
+    auto& cover = AddWidget<RawImage>(canvas, name, {});
+    cover.Layout().SetAnchors(Vector2::ZERO, Vector2::ONE);
+    cover.SetEnabled(false);
+    return cover;
 }
 
 // A column of light with an arrow head, tall enough to be seen across the map.
@@ -218,10 +234,18 @@ void AddSeekerView(Javelin& launcher, float aimFov) {
 
 void AddNightVisionOverlay(NightVision& goggles) {
     auto& canvas = goggles.Object().AddChild("Overlay").AddChild("Canvas").Add<Canvas>(BELOW_HUD);
-    auto& flash = AddWidget<RawImage>(canvas, "Black Flash", {});
-    flash.Layout().SetAnchors(Vector2::ZERO, Vector2::ONE);
-    flash.SetEnabled(false);
-    goggles.blackOverlay = flash;
+    static const TexturePtr vignette =
+        Drawing({2, 2}, 32)
+            .Ink(Color::Hex(0x031408))
+            .Shade([](Vector2 point) {
+                return SmoothStep(0, 0.95f, InverseLerp(0.55f, 1.3f, Distance(point, Vector2::ONE)));
+            })
+            .ToTexture();
+    auto& shade = canvas.Object().Add<GoggleGlass>();
+    shade.goggles = goggles;
+    shade.glass = AddScreenCover(canvas, "Glass");
+    shade.glass->texture = vignette;
+    goggles.blackOverlay = AddScreenCover(canvas, "Black Flash");
 }
 
 }  // namespace anvil

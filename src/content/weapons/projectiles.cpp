@@ -15,7 +15,7 @@
 namespace anvil {
 namespace {
 
-/// Loose things that stop neither shots nor sight, and that nobody trips over.
+/// Off the level's layer, so that a bag is neither ground to stand on nor cover to hide behind.
 constexpr int LITTER_LAYER = 2;
 constexpr float EFFECT_SIZE_PER_RADIUS = 1 / 6.0f;
 constexpr float BAG_THROW_SPEED = 5;

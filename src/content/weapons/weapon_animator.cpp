@@ -102,8 +102,7 @@ AnimationClip Breathing() {
 
 AnimationClip Aimed(const WeaponSpec& spec, const WeaponModel& model) {
     AnimationClip clip;
-    if (IsThrown(spec.move) || spec.move == HandMove::Swing)
-        return clip.Move(STANCE_NODE, {{0, {0.05f, 0.02f, 0.05f}}});
+    if (IsThrown(spec.move) || spec.move == HandMove::Swing) return clip.Move(STANCE_NODE, {{0, {0, 0.03f, 0.05f}}});
 
     const Vector3 raised = -model.eye - model.hip;
     if (spec.scoped) {

@@ -10,7 +10,7 @@ using namespace finish;
 WeaponModel OneHanded(Vector3 hipAngles) {
     WeaponModel model;
     model.muzzle = {0, 0.05f, 0.15f};
-    model.hip = {0.18f, -0.15f, 0.4f};
+    model.hip = {0.15f, -0.125f, 0.4f};
     model.hipAngles = hipAngles;
     model.rightHand = {};
     return model;
