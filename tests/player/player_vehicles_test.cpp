@@ -87,14 +87,11 @@ TEST_F(PlayerVehiclesTest, KeysAndMouseDriveATankAndWorkItsGun) {
 
 TEST_F(PlayerVehiclesTest, APilotsLookFliesTheHelicopterUnlessHeAims) {
     const Vehicle& helicopter = Approach(VehicleKind::Helicopter);
-    // A seat's gun would bring its own field of view.
-    helicopter.seats[0]->weapon = nullptr;
     Press(Key::F);
     ASSERT_TRUE(Soldier().IsDriver());
     Input::PushKey(Key::W, true);
     RunSeconds(7);
     EXPECT_GT(helicopter.Object().Position().y, 5);
-    EXPECT_FLOAT_EQ(Player().fpCamera->fieldOfView, FpsActorController::HELICOPTER_FOV);
     anvil::Screenshot("player_helicopter");
 
     const SceneObject& head = *Player().fpCamera->Object().Parent();
@@ -112,7 +109,13 @@ TEST_F(PlayerVehiclesTest, APilotsLookFliesTheHelicopterUnlessHeAims) {
     Press(Key::MouseRight);
     RunSeconds(0.5f);
     EXPECT_NEAR(Angle(head.LocalRotation(), {}), 0, 0.1f);
+}
 
+TEST_F(PlayerVehiclesTest, AnUnarmedHelicopterSeatWidensTheViewUntilHeLeaves) {
+    Approach(VehicleKind::Helicopter).seats[0]->weapon = nullptr;
+    Press(Key::F);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Player().fpCamera->fieldOfView, FpsActorController::HELICOPTER_FOV);
     Press(Key::F);
     EXPECT_EQ(Player().fpParent->normalFov, Player().fpParent->verticalFov);
     EXPECT_EQ(Player().fpParent->zoomFov, Soldier().activeWeapon->configuration.aimFov);
