@@ -1,0 +1,60 @@
+#include "bench/battle_meter.h"
+#include "bench/bot_battle.h"
+#include "content/content.h"
+#include "content/maps/maps.h"
+#include "engine/core.h"
+#include "support/engine/engine_test.h"
+
+namespace anvil {
+namespace {
+
+/// Whole battles on the real maps, as the benchmark runs them.
+class BotBattleTest : public EngineTest {
+protected:
+    BattleMeter Fight(const char* map, std::uint64_t seed, float seconds) {
+        engine.emplace(Engine::Options{.seed = seed});
+        RegisterContent();
+        BotBattle{.map = map, .bots = 40}.Load();
+        RunFrames(2);
+        BotCamera::Create();
+        EXPECT_TRUE(RunUntil(BattleMeter::HasLivingBot, 60));
+        BattleMeter meter;
+        for (float time = 0; time < seconds; time += Time::FIXED_STEP) {
+            RunFrames();
+            meter.Observe();
+        }
+        return meter;
+    }
+
+    void ExpectALivelyBattle(const char* map) {
+        const BattleMeter meter = Fight(map, 1, 150);
+        EXPECT_GE(meter.deaths, 15);
+        EXPECT_GE(meter.captures[0] + meter.captures[1], 2);
+        EXPECT_GT(meter.AliveShare(), 0.5f);
+        EXPECT_LT(meter.StuckShare(), 0.02f);
+        EXPECT_GT(meter.metres.car, 250);
+        EXPECT_GT(meter.metres.tank, 75);
+        EXPECT_GT(meter.metres.helicopter, 300);
+    }
+};
+
+TEST_F(BotBattleTest, TheIslandFightsByItself) {
+    ExpectALivelyBattle(ISLAND_SCENE);
+}
+
+TEST_F(BotBattleTest, TheDesertFightsByItself) {
+    ExpectALivelyBattle(DESERT_SCENE);
+}
+
+TEST_F(BotBattleTest, ASeedAlwaysGivesTheSameBattle) {
+    const auto hashOf = [&](std::uint64_t seed) {
+        Fight(ISLAND_SCENE, seed, 45);
+        return BattleMeter::Hash();
+    };
+    const std::uint64_t first = hashOf(7);
+    EXPECT_NE(hashOf(8), first);
+    EXPECT_EQ(hashOf(7), first);
+}
+
+}  // namespace
+}  // namespace anvil

@@ -1,0 +1,134 @@
+#include <algorithm>
+
+#include "ai/bot_test.h"
+#include "content/bots/level_navigation.h"
+#include "content/vehicles/vehicles.h"
+#include "vehicles/seat.h"
+#include "vehicles/vehicle.h"
+#include "vehicles/water_level.h"
+
+namespace anvil {
+namespace {
+
+class DrivingTest : public BotTest {
+protected:
+    Vehicle& Park(VehicleKind kind, Vector3 position, float yaw = 0) {
+        Vehicle& vehicle = VehicleTemplate(kind).Instantiate(position, Quaternion::Euler(0, yaw, 0)).Require<Vehicle>();
+        RunSeconds(1);
+        return vehicle;
+    }
+
+    /// A bot at the controls, who waits for the test's orders.
+    AiActorController& Crew(Vehicle& vehicle) {
+        AiActorController& bot = SpawnBot(TEAM_BLUE, vehicle.Object().Position() + Vector3::RIGHT * 3);
+        bot.targetVehicle = vehicle;
+        bot.squad->SetAlreadyInVehicle(&vehicle);
+        EXPECT_TRUE(bot.actor->EnterSeat(vehicle.seats[0]));
+        return bot;
+    }
+
+    bool Arrives(const Vehicle& vehicle, Vector3 goal, float within, float seconds) {
+        return RunUntil([&] { return GroundDistance(vehicle.Object().Position(), goal) < within; }, seconds);
+    }
+};
+
+TEST_F(DrivingTest, EveryLandVehicleIsDrivenRoundAHouseAndBack) {
+    StartBattle({.navigation = true, .build = [] { AddBlock({0, 3, 0}, {24, 6, 12}); }});
+    for (const VehicleKind kind : {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank}) {
+        Vehicle& vehicle = Park(kind, {0, 0, -50}, 60);
+        SCOPED_TRACE(vehicle.Object().name);
+        AiActorController& bot = Crew(vehicle);
+        for (const Vector3 goal : {Vector3(0, 0, 50), Vector3(0, 0, -50)}) {
+            bot.Goto(goal);
+            EXPECT_TRUE(Arrives(vehicle, goal, 6, 45));
+        }
+        EXPECT_EQ(vehicle.health, vehicle.maxHealth);
+        bot.actor->Die({});
+        vehicle.Cleanup();
+    }
+}
+
+TEST_F(DrivingTest, APilotClimbsAndFliesToHisTargetAndWalksOnAfterGettingOut) {
+    StartBattle();
+    Vehicle& helicopter = Park(VehicleKind::Helicopter, {-100, 0.4f, -100}, 200);
+    AiActorController& pilot = Crew(helicopter);
+    pilot.helicopterNewOrderAction.StartLifetime(INFINITE);
+    const Vector3 goal(100, 0, 60);
+    pilot.Goto(goal);
+    EXPECT_TRUE(Arrives(helicopter, goal, 15, 60));
+    EXPECT_GT(helicopter.Object().Position().y, 12);
+    EXPECT_EQ(helicopter.health, helicopter.maxHealth);
+    pilot.LeaveVehicle();
+    EXPECT_FALSE(pilot.flying || pilot.hasFlightTarget);
+}
+
+TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {
+    constexpr float WATER = 4;
+    StartBattle({.build = [] {
+        SceneObject::Create("Water", {0, WATER, 0}).Add<WaterLevel>();
+        AddBlock({0, 4, 0}, {20, 8, 10});
+        AddLevelNavigation("", Bounds::Around({}, {200, 40, 200}), WATER);
+    }});
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -60}, 90);
+    AiActorController& bot = Crew(boat);
+    
+    for (const Vector3 stop : {Vector3(30, WATER, 60), Vector3(-50, WATER, 30)}) {
+        bot.Goto(stop);
+        EXPECT_TRUE(Arrives(boat, stop, 5, 45));
+    }
+    EXPECT_TRUE(bot.actor->IsDriver());
+}
+
+TEST_F(DrivingTest, ASquadBoardsAVehicleWithRoomAndLeavesItWhenItBurns) {
+    StartBattle({.navigation = true, .build = [&] { blueHome->adjacentSpawnPoints = {redHome}; }});
+    Park(VehicleKind::Jeep, BLUE_HOME + Vector3(-8, 0, 6)).ownerTeam = TEAM_RED;
+    Vehicle& jeep = Park(VehicleKind::Jeep, BLUE_HOME + Vector3(15, 0, 10));
+    const std::shared_ptr<Squad> squad =
+        Group({SpawnBot(TEAM_BLUE, BLUE_HOME + Vector3(3, 0, 0)), SpawnBot(TEAM_BLUE, BLUE_HOME + Vector3(4, 0, 1))});
+    ASSERT_TRUE(RunUntil([&] { return squad->AllSeated(); }, 20));
+    EXPECT_EQ(squad->Leader()->actor, jeep.Driver());
+    EXPECT_TRUE(Arrives(jeep, {}, 60, 30));
+
+    jeep.StartBurning();
+    EXPECT_TRUE(RunUntil([&] { return jeep.IsEmpty(); }, 1));
+    EXPECT_FALSE(squad->HasVehicle());
+}
+
+TEST_F(DrivingTest, ACarThatStaysStuckIsGivenUpAtTheFourthTry) {
+    StartBattle({.navigation = true});
+    Vehicle& jeep = Park(VehicleKind::Jeep, {});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddBlock({side * 1.7f, 0.5f, 0}, {0.6f, 1, 7});
+        AddBlock({0, 0.5f, side * 2.9f}, {4, 1, 0.6f});
+    }
+    AiActorController& bot = Crew(jeep);
+    bot.Goto({0, 0, 80});
+    int mostEvents = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            mostEvents = std::max(mostEvents, bot.recentAntiStuckEvents);
+            return jeep.stuck;
+        },
+        40));
+    EXPECT_EQ(mostEvents, 3);
+    EXPECT_EQ(bot.recentAntiStuckEvents, 1);
+    EXPECT_TRUE(bot.NearbyNonFullVehicles().empty());
+    EXPECT_TRUE(RunUntil([&] { return bot.actor->Position().z > 60; }, 40)) << "he goes on on foot";
+}
+
+TEST_F(DrivingTest, AWalkerGoesRoundAParkedVehicleByTheSideThatIsFree) {
+    StartBattle({.navigation = true});
+    Park(VehicleKind::Tank, {0.5f, 0, 0});
+    const auto widestSwerve = [&] {
+        AiActorController& bot = SpawnPuppet(TEAM_BLUE, {0, 0, -20});
+        bot.Goto({0, 0, 20});
+        RunFrames();
+        return std::ranges::max(bot.path->vectorPath, {}, [](Vector3 point) { return std::abs(point.x); }).x;
+    };
+    EXPECT_LT(widestSwerve(), -1);
+    AddBlock({-3, 2, 0}, {3.4f, 4, 1});
+    EXPECT_GT(widestSwerve(), 2);
+}
+
+}  // namespace
+}  // namespace anvil
