@@ -66,7 +66,8 @@ void AiActorController::OnPathComplete(const PathPtr& result) {
     waypoint = 0;
     avoidedVehicles.clear();
     if (IsMovingToCover()) path->vectorPath.push_back(cover->Object().Position());
-    // The path starts where the bot stood a moment ago. By the next check he would have walked on, and turn back for it.
+    // The path starts where the bot stood a moment ago. By the next check he would have walked on, and turn back for
+    // it.
     if (!actor->IsSeated()) GetWaypointDelta();
 }
 

@@ -1,5 +1,5 @@
-#include "bench/battle_meter.h"
 #include "bench/bot_battle.h"
+#include "bench/battle_meter.h"
 #include "content/content.h"
 #include "content/maps/maps.h"
 #include "engine/core.h"

@@ -23,7 +23,8 @@ protected:
         soldier.SpawnAt(position);
         for (Weapon* weapon : std::exchange(soldier.weapons, {})) DestroyNow(weapon ? &weapon->Object() : nullptr);
         soldier.hasAmmoBox = soldier.hasMedipack = false;
-        for (int slot = 0; const std::string& name : loadout) soldier.SpawnWeapon(WeaponManager::EntryNamed(name), slot++);
+        for (int slot = 0; const std::string& name : loadout)
+            soldier.SpawnWeapon(WeaponManager::EntryNamed(name), slot++);
         soldier.SwitchToFirstAvailableWeapon();
         Squad::Create({&bot}, INFINITE);
         return bot;

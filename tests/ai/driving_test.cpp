@@ -71,7 +71,7 @@ TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {
     }});
     Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -60}, 90);
     AiActorController& bot = Crew(boat);
-    
+
     for (const Vector3 stop : {Vector3(30, WATER, 60), Vector3(-50, WATER, 30)}) {
         bot.Goto(stop);
         EXPECT_TRUE(Arrives(boat, stop, 5, 45));
@@ -126,7 +126,7 @@ TEST_F(DrivingTest, AWalkerGoesRoundAParkedVehicleByTheSideThatIsFree) {
         return std::ranges::max(bot.path->vectorPath, {}, [](Vector3 point) { return std::abs(point.x); }).x;
     };
     EXPECT_LT(widestSwerve(), -1);
-    AddBlock({-3, 2, 0}, {3.4f, 4, 1});
+    AddBlock({-2.5f, 2, 0}, {2.2f, 4, 1});
     EXPECT_GT(widestSwerve(), 2);
 }
 

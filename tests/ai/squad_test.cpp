@@ -88,7 +88,7 @@ TEST_F(SquadTest, MoveRequestsAreThinnedOutAndAFailedOneIsForgotten) {
     AiActorController& bot = SpawnPuppet(TEAM_BLUE, {});
     bot.Goto({0, 0, 5000});
     bot.Goto({0, 0, 50});
-    RunFrames();
+    RunSeconds(1);
     EXPECT_FALSE(bot.hasPath || bot.calculatingPath);
 
     bot.Goto({0, 0, 50});

@@ -72,7 +72,9 @@ Rigidbody& FitOut(Vehicle& vehicle, const VehicleSpec& spec, const MeshPtr& mode
     vehicle.blip = Blip(model);
 
     const Vector3 half = spec.size / 2;
-    vehicle.avoidanceSize = {half.x, half.z};
+    // Bots walk along the edge of this footprint.
+    constexpr float ELBOW_ROOM = 0.5f;
+    vehicle.avoidanceSize = {half.x + ELBOW_ROOM, half.z + ELBOW_ROOM};
     vehicle.pathingRadius = half.x + 1;
     vehicle.ramSize = half;
     vehicle.ramOffset = Vector3::UP * half.y;
