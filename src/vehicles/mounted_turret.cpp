@@ -76,7 +76,7 @@ void MountedTurret::ReportPose() {
 }
 
 void MountedTurret::SyncRotation(Quaternion rot1, Quaternion rot2) {
-    if (!user || IsUserControlledHere()) return;
+    if (!user || IsUserControlledHere() || !IsFinite(rot1) || !IsFinite(rot2)) return;
     rot1End = rot1;
     rot2End = rot2;
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
 #include "vehicles/mounted_turret.h"
 #include "vehicles/tank.h"
@@ -48,6 +49,23 @@ TEST_F(MountedWeaponTest, TheTanksGunFollowsTheLookWithinItsLimitsAndWrecksAJeep
     EXPECT_TRUE(gun.reloading);
     EXPECT_TRUE(RunUntil([&] { return jeep.burning; }, 2));
     EXPECT_EQ(tank.health, tank.maxHealth);
+}
+
+TEST_F(MountedWeaponTest, TheTowerOfATankThatIsMovedFromOutsideStaysOnAndAims) {
+    StartBattle();
+    Tank& tank = Place<Tank>(VehicleKind::Tank);
+    const SceneObject& tower = tank.towerRigidbody->Object();
+    const Vector3 seatOfTower = tower.LocalPosition();
+    tank.rigidbody->SetKinematic(true);
+    tank.tankMainTurrent->towerJoint->targetRotation = Quaternion::Euler(0, 0, -90);
+    for (int frame = 0; frame < 90; ++frame) {
+        tank.Object().Move(tank.Object().Forward() * 0.3f);
+        tank.Object().Rotate({0, 1, 0});
+        RunFrames();
+        ASSERT_TRUE(IsNear(tower.LocalPosition(), seatOfTower, 0.02f));
+    }
+    EXPECT_LT(Angle(AimOf(*tank.tankMainTurrent), tank.Object().Right()), 1);
+    EXPECT_GT(tank.wheelCollidersLeft[0]->Rpm(), 50) << "its tracks must still run";
 }
 
 TEST_F(MountedWeaponTest, EachMachineGunTurnsToItsGunnersTargetAndKillsIt) {

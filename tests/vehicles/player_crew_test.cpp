@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/widgets.h"
@@ -113,6 +115,8 @@ TEST_P(PlayerCrewTest, GetsInDrivesFiresSwitchesSeatsAndGetsOut) {
         EXPECT_LT(Angle(vehicle.seats[1]->weapon->configuration.muzzle->Forward(), Camera::Main()->Object().Forward()),
                   1);
         fireAt(1);
+        Press("Aim Button", Key::MouseRight, 20);
+        Keep(vehicle, "4_aiming");
     }
     Keep(vehicle, "3_second_seat");
 

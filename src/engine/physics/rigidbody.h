@@ -30,7 +30,7 @@ public:
     float inertiaScale = 1;
     float friction = 0.7f;
     float bounciness = 0;
-    /// After two seconds below this speed, in metres and in radians a second, the body goes to sleep.
+    /// After a moment below this speed, in metres and in radians a second, the body goes to sleep.
     float sleepSpeed = 0.1f;
 
     // These may change at any time.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float MAX_SPEED = 150;
 constexpr float MIN_MASS = 1e-3f;
+/// Something that starts in balance is slow to topple, and must not fall asleep upright.
+constexpr int FIRST_STEPS_AWAKE = 40;
 /// What has fallen this far is lost, and stops costing time.
 constexpr float ABYSS = -1000;
 
@@ -43,6 +45,7 @@ Body::Body(Rigidbody& owner)
     BuildShape();
     rigid.setCollisionShape(&shape);
     rigid.setUserPointer(this);
+    rigid.setUserIndex(owner.Id());
     rigid.setFriction(owner.friction);
     rigid.setRestitution(owner.bounciness);
     rigid.setSleepingThresholds(owner.sleepSpeed, owner.sleepSpeed);
@@ -72,6 +75,7 @@ void Body::BuildShape() {
     for (const Collider* collider : owner.Colliders()) {
         const Convex solid = collider->Solid();
         const btVector3 extents = solid.Extents();
+        if (!IsInReach(FromBullet(solid.Center())) || !IsInReach(FromBullet(extents))) continue;
         boundingRadius = Max(boundingRadius, (toObject * solid.Center()).length() + extents.length());
         if (!IsSolid(*collider)) continue;
         if (parts.empty()) layer = collider->Layer();
@@ -119,6 +123,7 @@ void Body::BeforeStep() {
     velocityBefore = owner.velocity;
     middleBefore = Middle();
     if (owner.kinematic || !wasAwake) return;
+    if (++stepsAwake < FIRST_STEPS_AWAKE) rigid.activate();
     const Vector3 spin = owner.angularVelocity + pushes.angularVelocity +
                          FromBullet(rigid.getInvInertiaTensorWorld() * ToBullet(pushes.angularImpulse));
     const Vector3 fall = owner.useGravity ? Physics::GRAVITY * Time::FIXED_STEP : Vector3::ZERO;
@@ -170,7 +175,7 @@ void Body::KeepOutOfScenery() {
             moveTo(hit->touch.point + hit->touch.normal * CLEARANCE);
     }
 
-    if (stepsAwake++ % LIFT_PERIOD != 0) return;
+    if (stepsAwake % LIFT_PERIOD != 1) return;
     if (const auto surface = index.SurfaceOverBuried(Middle(), filter.mask))
         moveTo(*surface + btVector3(0, CLEARANCE, 0));
 }

@@ -21,6 +21,7 @@ ColliderIndex::Probe::Probe(const Convex& solid, const btVector3& direction) : s
 
 btDbvtNode* ColliderIndex::Insert(StaticShape& shape, const btDbvtVolume& volume) {
     statics.layers |= MaskOf(shape.layer);
+    ++newStatics;
     return statics.nodes.insert(volume, &shape);
 }
 
@@ -41,6 +42,14 @@ void ColliderIndex::Place(Proxy& proxy) {
 
 void ColliderIndex::Remove(Proxy& proxy) {
     if (proxy.leaf) (proxy.isGroup ? groups : bodies).nodes.remove(std::exchange(proxy.leaf, nullptr));
+}
+
+void ColliderIndex::Balance() {
+    // Below this many leaves Bullet pairs them off by trying every pair, which is better and much slower.
+    constexpr int THOROUGH_BELOW = 16;
+    if (newStatics <= std::max(statics.nodes.m_leaves / 2, THOROUGH_BELOW)) return;
+    statics.nodes.optimizeTopDown(THOROUGH_BELOW);
+    newStatics = 0;
 }
 
 std::optional<ColliderIndex::Hit> ColliderIndex::CastNearest(const Convex& solid, const btVector3& direction,

@@ -36,6 +36,8 @@ public:
     /// Enters the proxy, or follows its new bounds and layers.
     void Place(Proxy& proxy);
     void Remove(Proxy& proxy);
+    /// Rebuilds the tree of static colliders if many have come since it was last built, as after a scene load.
+    void Balance();
 
     /// Calls `visit(collider, piece)` for each convex piece that `solid` may touch within `reach` along `direction`.
     /// The calls may shorten `reach`, which spares what lies beyond.
@@ -75,6 +77,7 @@ private:
     static void Descend(const btDbvtNode* node, const Probe& probe, const float& reach, Visit& visitLeaf);
 
     Tree statics, bodies, groups;
+    int newStatics = 0;
 };
 
 inline bool ColliderIndex::Probe::Touches(const btDbvtVolume& volume, float reach) const {

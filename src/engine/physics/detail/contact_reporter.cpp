@@ -18,6 +18,10 @@ struct Side {
     Collider* ColliderAt(const btVector3& point) const {
         return body ? body->ColliderNear(point) : static_cast<Collider*>(owner);
     }
+    bool Listens() const {
+        const std::vector<Component*>& components = owner->Object().Components();
+        return std::any_of(components.begin(), components.end(), [](Component* each) { return each->HasHook(Hook::Collision); });
+    }
     Vector3 Velocity() const { return body ? body->velocityBefore : Vector3::ZERO; }
 
     const Body* body;
@@ -65,17 +69,18 @@ void ContactReporter::FindCollisions(btDispatcher& dispatcher) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
+        const std::pair<int, int> pair = std::minmax({manifold.getBody0()->getUserIndex(), manifold.getBody1()->getUserIndex()});
+        const bool known = std::binary_search(touchedBefore.begin(), touchedBefore.end(), pair) ||
+                           std::find(touching.begin(), touching.end(), pair) != touching.end();
+        touching.push_back(pair);
+        if (known) continue;
         const Side first(*manifold.getBody0());
         const Side second(*manifold.getBody1());
-        const std::pair<int, int> pair = std::minmax({first.owner->Id(), second.owner->Id()});
-        const auto place = std::lower_bound(touching.begin(), touching.end(), pair);
-        if (place != touching.end() && *place == pair) continue;
-        touching.insert(place, pair);
-        if (std::binary_search(touchedBefore.begin(), touchedBefore.end(), pair)) continue;
         const btManifoldPoint& contact = manifold.getContactPoint(0);
-        notices.push_back(CollisionNotice(first, second, contact.getPositionWorldOnB(), contact.m_normalWorldOnB));
-        notices.push_back(CollisionNotice(second, first, contact.getPositionWorldOnA(), -contact.m_normalWorldOnB));
+        if (first.Listens()) notices.push_back(CollisionNotice(first, second, contact.getPositionWorldOnB(), contact.m_normalWorldOnB));
+        if (second.Listens()) notices.push_back(CollisionNotice(second, first, contact.getPositionWorldOnA(), -contact.m_normalWorldOnB));
     }
+    std::sort(touching.begin(), touching.end());
 }
 
 void ContactReporter::FindCrossings(Trigger& trigger, const ColliderIndex& index) {

@@ -74,6 +74,7 @@ StaticShape::StaticShape(Collider& collider, const TriangleMesh* triangles)
     }
     object.setCollisionShape(shape.get());
     object.setUserPointer(static_cast<Component*>(&collider));
+    object.setUserIndex(collider.Id());
     // Bullet multiplies the two sides' values, so these leave the choice to the body.
     object.setFriction(1);
     object.setRestitution(1);

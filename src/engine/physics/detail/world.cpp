@@ -12,6 +12,8 @@ namespace anvil::physics {
 namespace {
 
 constexpr int SOLVER_ITERATIONS = 12;
+/// Seconds of calm before a body sleeps. Ragdolls that lie still but awake are most of what a large battle simulates.
+constexpr float CALM_TIME = 0.6f;
 
 // Not an owning pointer: nothing may take the world away at exit, while colliders still stand in it.
 World* world = nullptr;
@@ -37,6 +39,7 @@ World::World() {
     // Bodies add gravity themselves, before their drag.
     dynamics.setGravity({0, 0, 0});
     dynamics.setForceUpdateAllAabbs(false);
+    gDeactivationTime = CALM_TIME;
     dynamics.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
 }
@@ -78,6 +81,7 @@ void World::Sync() {
         if (component->IsRunning()) component->Guarded([&] { component->Sync(); });
     }
     changed.clear();
+    index.Balance();
     syncing = false;
 }
 
