@@ -20,7 +20,8 @@ struct Side {
     }
     bool Listens() const {
         const std::vector<Component*>& components = owner->Object().Components();
-        return std::any_of(components.begin(), components.end(), [](Component* each) { return each->HasHook(Hook::Collision); });
+        return std::any_of(components.begin(), components.end(),
+                           [](Component* each) { return each->HasHook(Hook::Collision); });
     }
     Vector3 Velocity() const { return body ? body->velocityBefore : Vector3::ZERO; }
 
@@ -69,7 +70,8 @@ void ContactReporter::FindCollisions(btDispatcher& dispatcher) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
-        const std::pair<int, int> pair = std::minmax({manifold.getBody0()->getUserIndex(), manifold.getBody1()->getUserIndex()});
+        const std::pair<int, int> pair =
+            std::minmax({manifold.getBody0()->getUserIndex(), manifold.getBody1()->getUserIndex()});
         const bool known = std::binary_search(touchedBefore.begin(), touchedBefore.end(), pair) ||
                            std::find(touching.begin(), touching.end(), pair) != touching.end();
         touching.push_back(pair);
@@ -77,8 +79,10 @@ void ContactReporter::FindCollisions(btDispatcher& dispatcher) {
         const Side first(*manifold.getBody0());
         const Side second(*manifold.getBody1());
         const btManifoldPoint& contact = manifold.getContactPoint(0);
-        if (first.Listens()) notices.push_back(CollisionNotice(first, second, contact.getPositionWorldOnB(), contact.m_normalWorldOnB));
-        if (second.Listens()) notices.push_back(CollisionNotice(second, first, contact.getPositionWorldOnA(), -contact.m_normalWorldOnB));
+        if (first.Listens())
+            notices.push_back(CollisionNotice(first, second, contact.getPositionWorldOnB(), contact.m_normalWorldOnB));
+        if (second.Listens())
+            notices.push_back(CollisionNotice(second, first, contact.getPositionWorldOnA(), -contact.m_normalWorldOnB));
     }
     std::sort(touching.begin(), touching.end());
 }
