@@ -144,7 +144,7 @@ void AddBenchOptions(CLI::App& parser, BenchOptions& options) {
         ->check(CLI::Range(0, MAX_BOTS));
     parser.add_option("--seconds", options.seconds, "Game seconds from the bots' first spawn")
         ->required()
-        ->check(CLI::Range(0.0f, MAX_SECONDS));
+        ->check(CLI::Range(Time::FIXED_STEP, MAX_SECONDS));
     parser.add_option("--seed", options.app.seed, "The same seed gives the same battle")->required();
     parser.add_flag_callback(
         "--no-vehicles", [&] { options.battle.vehicles = false; }, "Infantry only");

@@ -14,6 +14,7 @@
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/widgets/text.h"
+#include "net/dev_config.h"
 #include "player/touch/input_canvas_root.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/web_stand_in.h"
@@ -29,7 +30,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* CONFIG_PATH = "/kv/1.4.3/client_config_3.json";
+const std::string CONFIG_PATH = Format("/kv/{}/client_config_3.json", DevConfig::ClientVersion);
 constexpr int FULL_SCREEN = 2;
 constexpr const char* LOCKED_WEAPON = "76 EAGLE";
 
