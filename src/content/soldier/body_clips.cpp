@@ -89,6 +89,7 @@ AnimationClip GetUp(bool onBack) {
 AnimationClip TreadWater() {
     return Cycle(Part::Whole, 1.5f, [](float phase) {
         Pose pose;
+        pose.Bend(HumanBone::Spine, {-12, 0, 0}).Bend(HumanBone::Head, {-12, 0, 0});
         for (const float side : {LEFT, RIGHT}) {
             const float kick = side * Wave(phase);
             pose.Arm(side, 55, 45 + 22 * Wave(phase), 35).Leg(side, 28 + 18 * kick, 10, 55 + 25 * kick);

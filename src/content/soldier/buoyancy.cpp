@@ -8,25 +8,28 @@
 namespace anvil {
 namespace {
 
-/// The share of its weight that the water takes off a limb; more for the dead, whose hips get no help near the surface.
-constexpr float LIFT = 0.85f;
+// The share of its weight that the water takes off a part. Heavy legs keep a living soldier's head up.
+constexpr float TRUNK_LIFT = 1.1f;
+constexpr float LEG_LIFT = 0.15f;
 constexpr float DEAD_LIFT = 2;
 /// Metres under the surface from which the whole lift acts.
 constexpr float FULL_DEPTH = 0.15f;
 constexpr float WATER_DRAG = 1.8f;
 
+void Float(Rigidbody& part, float lift) {
+    const Vector3 middle = part.WorldCenterOfMass();
+    part.drag = WaterLevel::InWater(middle + Vector3::DOWN * FULL_DEPTH) ? WATER_DRAG : 0;
+    if (WaterLevel::InWater(middle))
+        part.AddForce(Physics::GRAVITY * (-lift * Clamp01(WaterLevel::Depth(middle) / FULL_DEPTH)),
+                      ForceMode::Acceleration);
+}
+
 }  // namespace
 
 void LimbBuoyancy::OnFixedStep() {
-    if (limbs.front()->IsSleeping()) return;
-    const float lift = actor->dead ? DEAD_LIFT : LIFT;
-    for (Rigidbody* limb : limbs) {
-        const Vector3 middle = limb->WorldCenterOfMass();
-        limb->drag = WaterLevel::InWater(middle + Vector3::DOWN * FULL_DEPTH) ? WATER_DRAG : 0;
-        if (WaterLevel::InWater(middle))
-            limb->AddForce(Physics::GRAVITY * (-lift * Clamp01(WaterLevel::Depth(middle) / FULL_DEPTH)),
-                           ForceMode::Acceleration);
-    }
+    if (actor->hipRigidbody->IsSleeping()) return;
+    for (Rigidbody* part : trunkAndArms) Float(*part, actor->dead ? DEAD_LIFT : TRUNK_LIFT);
+    for (Rigidbody* part : legs) Float(*part, actor->dead ? DEAD_LIFT : LEG_LIFT);
 }
 
 }  // namespace anvil

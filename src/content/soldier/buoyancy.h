@@ -14,7 +14,8 @@ class Rigidbody;
 class LimbBuoyancy : public Component {
 public:
     Ref<Actor> actor;
-    std::vector<Ref<Rigidbody>> limbs;
+    std::vector<Ref<Rigidbody>> trunkAndArms;
+    std::vector<Ref<Rigidbody>> legs;
 
     void OnFixedStep() override;
 };

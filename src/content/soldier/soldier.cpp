@@ -166,7 +166,8 @@ SoldierParts BuildSoldier(SceneObject& root) {
     for (const Limb& limb : AllLimbs()) {
         AddHitbox(animated[limb.bone], limb, Hitbox::LAYER, actor);
         Rigidbody& body = AddRagdollBody(ragdoll[limb.bone], limb);
-        if (limb.bone != HumanBone::Hips && limb.bone != HumanBone::Head) buoyancy.limbs.emplace_back(body);
+        if (limb.bone != HumanBone::Hips && limb.bone != HumanBone::Head)
+            (limb.bone < HumanBone::LeftUpperLeg ? buoyancy.trunkAndArms : buoyancy.legs).emplace_back(body);
         AddHitbox(ragdoll[limb.bone], limb, Hitbox::RAGDOLL_LAYER, actor);
     }
     actor.hipRigidbody = ragdoll[HumanBone::Hips].Get<Rigidbody>();
