@@ -43,7 +43,7 @@ void AddNotices(SceneObject& root) {
     SceneObject& waiting =
         AddPlate(canvas, "Waiting", Around(CENTER, {0, 150}, {400, 52}), theme::VEIL, theme::CONTROL_BEVEL).Object();
     AddIcon(waiting, At(LEFT, {16, 0}, {26, 26}), Icon::Clock, theme::ACCENT);
-    AddLabel(waiting, "Text", Fill(52, 4, 16, 4), {"即将随下一批增援出击…", "Joining the next wave…"}, theme::BUTTON);
+    AddLabel(waiting, "Text", Fill(52, 4, 16, 4), {"即将随下一批增援出击", "Joining the next wave"}, theme::BUTTON);
     ShowWhile(waiting, IsWaitingForWave);
 }
 

@@ -14,6 +14,7 @@ namespace anvil::ui {
 
 /// The battle's canvases, from the bottom up. The overlays of scopes lie beneath them all.
 enum BattleOrder {
+    HIT_FEEDBACK_ORDER,
     TOUCH_ORDER,
     STATUS_ORDER,
     NOTICE_ORDER,

@@ -55,13 +55,13 @@ TexturePtr DrawDamageArrow() {
 TexturePtr DrawCross(float angle, bool withDot) {
     const Vector2 centre(20, 20);
     Drawing sheet({40, 40}, 3);
-    for (const auto& [ink, width] : {std::pair(Color::BLACK.WithAlpha(0.55f), 4.0f), std::pair(Color::WHITE, 2.0f)}) {
+    for (const auto& [ink, width] : {std::pair(Color::BLACK.WithAlpha(0.6f), 4.6f), std::pair(Color::WHITE, 2.6f)}) {
         sheet.Ink(ink);
         for (int arm = 0; arm < 4; ++arm) {
             const float direction = angle + 90 * static_cast<float>(arm);
-            sheet.Line({Drawing::Polar(centre, 8, direction), Drawing::Polar(centre, 14, direction)}, width);
+            sheet.Line({Drawing::Polar(centre, 8, direction), Drawing::Polar(centre, 15, direction)}, width);
         }
-        if (withDot) sheet.Disc(centre, width * 0.6f);
+        if (withDot) sheet.Disc(centre, width * 0.55f);
     }
     return sheet.ToTexture();
 }
@@ -222,7 +222,7 @@ void AddWeaponBag(SceneObject& dock) {
 SceneObject& AddStatusDisplay(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "Status", STATUS_ORDER);
     auto& hud = canvas.Add<IngameUi>();
-    AddHitFeedback(canvas, hud);
+    AddHitFeedback(AddCanvas(canvas, "Hit Feedback", HIT_FEEDBACK_ORDER), hud);
     AddCrosshair(canvas);
 
     SceneObject& dock = AddBox(canvas, "Dock", At(BOTTOM, {}, {DOCK_WIDTH, 0}));

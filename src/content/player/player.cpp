@@ -21,6 +21,8 @@ constexpr int CAPSULE_LAYER = 9;
 constexpr float EYE_HEIGHT = 1.62f;
 /// Near enough for a rifle's stock at the cheek.
 constexpr float FIRST_PERSON_NEAR_PLANE = 0.03f;
+/// Wide enough to keep a body on the ground in a level view.
+constexpr float THIRD_PERSON_FOV = 80;
 
 /// Soldiers on foot, and the level and the vehicles that shield them.
 constexpr LayerMask AUTO_SHOT_MASK = MaskOf(0) | MaskOf(8) | MaskOf(12);
@@ -93,6 +95,7 @@ void BuildPlayer(SceneObject& root) {
     controller.fpCamera->nearClipPlane = FIRST_PERSON_NEAR_PLANE;
     controller.fpCamera->Object().Add<AudioListener>();
     controller.tpCamera = AddPlayerView(root.AddChild("Third Person Camera"));
+    controller.tpCamera->fieldOfView = THIRD_PERSON_FOV;
 
     // The probe follows the camera's lean, so that the sights stay in line with the eye.
     SceneObject& rig = controller.fpCamera->Object().AddChild("Movement Probe").AddChild("View Rig");
