@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "player/player_fp_parent.h"
+#include "player/touch/input_canvas_root.h"
 #include "support/engine/fingers.h"
-#include "support/engine/screenshot.h"
 #include "support/player_test.h"
 #include "ui/battle/ingame_ui.h"
 #include "vehicles/mounted_weapon.h"
@@ -32,7 +32,6 @@ protected:
 TEST_F(PlayerVehiclesTest, HeBoardsDrivesChangesSeatsAndLeavesAJeepByTouch) {
     const Vehicle& jeep = Approach(VehicleKind::Jeep);
     EXPECT_TRUE(Shows("Get in the car"));
-    anvil::Screenshot("player_jeep_outside");
     Tap("Vehicle Button");
     RunFrames();
     ASSERT_TRUE(Soldier().IsDriver());
@@ -46,7 +45,6 @@ TEST_F(PlayerVehiclesTest, HeBoardsDrivesChangesSeatsAndLeavesAJeepByTouch) {
     EXPECT_GT(jeep.Object().Position().z, 8);
     EXPECT_TRUE(
         IsNear(Soldier().seat->Object().InverseTransformPoint(Camera::Main()->Object().Position()), {0, 0.85f, 0.2f}));
-    anvil::Screenshot("player_jeep_driving");
     Release("Stick");
 
     Tap("Seat Button");
@@ -60,6 +58,21 @@ TEST_F(PlayerVehiclesTest, HeBoardsDrivesChangesSeatsAndLeavesAJeepByTouch) {
     EXPECT_FALSE(Soldier().IsSeated() || Soldier().fallenOver || IngameUi::instance->vehicleHealth->IsEnabled());
     EXPECT_TRUE(IsNear(Soldier().Position(), exit.WithY(0), 0.3f));
     EXPECT_NEAR(Camera::Main()->Object().Position().y, 1.64f, 0.05f);
+}
+
+TEST_F(PlayerVehiclesTest, TheDeadCannotBoardAndTheUseKeyNeedsNoCanvas) {
+    Approach(VehicleKind::Jeep);
+    const Vector3 standing = Soldier().Position();
+    Press(Key::K);
+    EXPECT_FALSE(CanReach("Vehicle Button"));
+
+    DestroyNow(&InputCancasRoot::ins->Object());
+    Deploy(standing);
+    Press(Key::F);
+    EXPECT_TRUE(Soldier().IsSeated());
+    RunSeconds(1);
+    Press(Key::F);
+    EXPECT_FALSE(Soldier().IsSeated());
 }
 
 TEST_F(PlayerVehiclesTest, KeysAndMouseDriveATankAndWorkItsGun) {
@@ -77,7 +90,6 @@ TEST_F(PlayerVehiclesTest, KeysAndMouseDriveATankAndWorkItsGun) {
     EXPECT_GT(tank.Object().Position().z, 4);
     const Weapon& gun = *Soldier().seat->weapon;
     EXPECT_GT(gun.configuration.muzzle->Forward().x, 0.3f);
-    anvil::Screenshot("player_tank");
     Press(Key::MouseLeft);
     EXPECT_FALSE(gun.AmmoFull());
 
@@ -92,7 +104,6 @@ TEST_F(PlayerVehiclesTest, APilotsLookFliesTheHelicopterUnlessHeAims) {
     Input::PushKey(Key::W, true);
     RunSeconds(7);
     EXPECT_GT(helicopter.Object().Position().y, 5);
-    anvil::Screenshot("player_helicopter");
 
     const SceneObject& head = *Player().fpCamera->Object().Parent();
     Input::PushMouseMove({}, {20, 0});

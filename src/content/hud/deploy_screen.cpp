@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "ui/battle/ingame_menu_ui.h"
 #include "ui/battle/loadout_ui.h"
+#include "ui/battle/score_ui.h"
 
 namespace anvil::ui {
 namespace {
@@ -192,6 +193,8 @@ SceneObject& AddDeployScreen(SceneObject& root) {
     Image& veil = AddVeil(canvas, "Background Panel");
     veil.gradient = {theme::BACKGROUND.WithAlpha(0.94f)};
     SceneObject& background = veil.Object();
+    // The player's last death may open the screen after the match, where it would show through the winner screen.
+    KeepRefreshed(canvas, [background = Ref(&background)] { background->SetActive(!ScoreUi::instance->gameEnded); });
     AddIconButton(background, "Pause Button", At(TOP_RIGHT, {-EDGE, -EDGE}, Vector2::ONE * theme::FINGER), Icon::Pause)
         .clicked.Subscribe(IngameMenuUi::Show);
 

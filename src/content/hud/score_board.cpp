@@ -63,7 +63,7 @@ void AddWinnerScreen(SceneObject& canvas, ScoreUi& board) {
             theme::Aligned(sentence, TextAlign::Left));
     verdict.translation = AddText(band, "Translation", TopRow(244, 32), "", {.size = 24}, theme::TEXT_DIM);
 
-    board.touchtoreturnTxt = AddLabel(screen, "Return Hint", At(CENTER, {0, -196}, {700, 36}),
+    board.touchtoreturnTxt = AddLabel(screen, "Return Hint", At(CENTER, {0, -170}, {700, 36}),
                                       {"点击任意位置返回", "Tap anywhere to return"}, theme::BUTTON)
                                  .Object();
 }
