@@ -47,8 +47,8 @@ bool MMStream::CheckSize(int size) {
     }
     if (fits) return true;
 
-    Bytes grown(buffer.size() + static_cast<std::size_t>(std::max(DefaultBufferSize, size)));
-    std::copy(buffer.begin(), buffer.end(), grown.begin());
+    Bytes grown = buffer;
+    grown.resize(buffer.size() + static_cast<std::size_t>(std::max(DefaultBufferSize, size)));
     if (buffer.size() == DefaultBufferSize) MemoryPool::Recycle(buffer);
     buffer = std::move(grown);
     return true;
