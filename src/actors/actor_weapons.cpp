@@ -22,7 +22,7 @@ constexpr float HEALTH_PER_RESUPPLY = 30;
 constexpr Vector3 THIRD_PERSON_ANGLES{0, 0, -90};
 
 bool IsLowOnSpares(const Weapon& weapon, int spare) {
-    return weapon.configuration.spareAmmo / 2 >= spare;
+    return !weapon.HasInfiniteSpareAmmo() && weapon.configuration.spareAmmo / 2 >= spare;
 }
 
 void StripToThirdPerson(Weapon& weapon) {

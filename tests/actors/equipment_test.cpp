@@ -108,6 +108,11 @@ TEST_F(EquipmentTest, AnAmmoBagRefillsSpareRoundsUpToTheirLimit) {
     RunSeconds(3);
     EXPECT_EQ(soldier.GetSpareAmmo(0), tuning.spareAmmo);
     EXPECT_FALSE(soldier.needsResupply);
+
+    soldier.spareAmmo[0] = soldier.activeWeapon->configuration.spareAmmo = Weapon::INFINITE_SPARE_AMMO;
+    soldier.AmmoChanged();
+    soldier.ResupplyAmmo();
+    EXPECT_FALSE(soldier.needsResupply) << "an endless store never runs low";
 }
 
 TEST_F(EquipmentTest, OnlineABagSettlesWhereItLandsAndServesNobody) {
