@@ -1,9 +1,11 @@
-#include "vehicles/seat.h"
+#include <algorithm>
+
 #include "actors/active_raggy.h"
 #include "actors/hitbox.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/physics/collider.h"
 #include "support/battle_test.h"
+#include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
 #include "weapons/weapon.h"
 
