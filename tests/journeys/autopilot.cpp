@@ -1,7 +1,5 @@
 #include "journeys/autopilot.h"
 
-#include <algorithm>
-
 #include "actors/actor.h"
 #include "engine/core.h"
 #include "engine/navigation/seeker.h"
@@ -22,6 +20,7 @@ constexpr int INFANTRY_GRAPH = 1;
 constexpr float CORNER_REACHED = 0.5f;
 constexpr float REPLAN_SECONDS = 3;
 constexpr float SHOOTING_RANGE = 30;
+constexpr float FIREFIGHT_SECONDS = 10;
 
 FpsActorController& Player() {
     return *FpsActorController::instance;
@@ -32,7 +31,7 @@ Vector3 Eye() {
 }
 
 bool CanHit(const Actor& enemy) {
-    return !enemy.dead && Distance(Eye(), enemy.Position()) < SHOOTING_RANGE &&
+    return !Player().actor->dead && !enemy.dead && Distance(Eye(), enemy.Position()) < SHOOTING_RANGE &&
            !Physics::Linecast(Eye(), enemy.CenterPosition(), MaskOf(0));
 }
 
@@ -79,23 +78,31 @@ bool Autopilot::RunTo(const std::function<Vector3()>& goal, const std::function<
     return arrived();
 }
 
-void Autopilot::Shoot(const Actor& enemy) {
-    if (!PlayerOperation::IsFireStarePressed()) session.Tap("Aim Button");
-    TurnTowards(enemy.CenterPosition() - Eye());
-    session.Tap("Fire Button");
+void Autopilot::ShootWhileInSight(const Actor& enemy) {
+    const float deadline = Time::Now() + FIREFIGHT_SECONDS;
+    while (CanHit(enemy) && Time::Now() < deadline) {
+        if (!PlayerOperation::IsFireStarePressed()) session.Tap("Aim Button");
+        TurnTowards(enemy.CenterPosition() - Eye());
+        session.Tap("Fire Button");
+    }
+    if (PlayerOperation::IsFireStarePressed()) session.Tap("Aim Button");
 }
 
 bool Autopilot::Kill(const Actor& enemy, float seconds) {
     const float deadline = Time::Now() + seconds;
     const auto whereabouts = [&] { return enemy.dead ? Player().actor->Position() : enemy.Position(); };
-    while (!Shows("defeat") &&
-           RunTo(
-               whereabouts, [&] { return !Player().actor->dead && CanHit(enemy); }, deadline - Time::Now()) &&
-           Time::Now() < deadline) {
-        while (!Player().actor->dead && CanHit(enemy) && Time::Now() < deadline) Shoot(enemy);
-        if (PlayerOperation::IsFireStarePressed()) session.Tap("Aim Button");
+    const auto inSight = [&] { return CanHit(enemy); };
+    while (Time::Now() < deadline && RunTo(whereabouts, inSight, deadline - Time::Now())) {
+        ShootWhileInSight(enemy);
+        if (Shows("defeat")) return true;
     }
-    return Shows("defeat");
+    return false;
+}
+
+void Autopilot::Guard(const Actor& enemy) {
+    ShootWhileInSight(enemy);
+    session.Wait(1);
+    Redeploy();
 }
 
 }  // namespace anvil

@@ -20,12 +20,14 @@ public:
     bool RunTo(const std::function<Vector3()>& goal, const std::function<bool()>& arrived, float seconds);
     /// Hunts the enemy down with the weapon in hand. Answers whether the kill notice showed within `seconds`.
     bool Kill(const Actor& enemy, float seconds);
+    /// Stands for a second, and fights the enemy if he comes into sight.
+    void Guard(const Actor& enemy);
     /// Returns once the player is alive or the match is over.
     void Redeploy();
 
 private:
     void TurnTowards(Vector3 direction);
-    void Shoot(const Actor& enemy);
+    void ShootWhileInSight(const Actor& enemy);
 
     DriveSession& session;
     Ref<Seeker> seeker;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -89,7 +90,7 @@ TEST_F(OfflineBattleTest, ANewPlayerGoesFromTheSplashThroughAWholeBattleAndBack)
     };
     for (int second = 0; second < 120 && point.owner != TEAM_BLUE; ++second) {
         ASSERT_TRUE(pilot.RunTo([&] { return flag; }, atFlag, 200));
-        session.Wait(1);
+        pilot.Guard(RedBot());
     }
     ASSERT_EQ(point.owner, TEAM_BLUE);
 
@@ -102,7 +103,7 @@ TEST_F(OfflineBattleTest, ANewPlayerGoesFromTheSplashThroughAWholeBattleAndBack)
     EXPECT_EQ(seen.at(0)["player"], seen.at(1)["player"]);
     EXPECT_THAT(seen.at(2)["controls"], Contains("Fire Button"));
 
-    for (int life = 0; life < 20 && State()["ended"] == false; ++life) {
+    for (int life = 0; life < 40 && State()["ended"] == false; ++life) {
         session.PressKey("K");
         pilot.Redeploy();
     }
