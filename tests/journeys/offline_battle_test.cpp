@@ -80,7 +80,7 @@ TEST_F(OfflineBattleTest, ANewPlayerGoesFromTheSplashThroughAWholeBattleAndBack)
     EXPECT_TRUE(Scenes::Find<GrenadeProjectile>());
 
     Autopilot pilot(session);
-    ASSERT_TRUE(pilot.Kill(RedBot(), 400));
+    ASSERT_TRUE(pilot.Kill(RedBot(), 400)) << DescribeState();
     EXPECT_GE(State()["score"][0], 1);
 
     const SpawnPoint& point = NearestPointToTake();
