@@ -74,8 +74,10 @@ bool Autopilot::RunTo(const std::function<Vector3()>& goal, const std::function<
             }
         }
     }
+    // Asked before stopping, which takes frames of its own.
+    const bool reached = arrived();
     if (PlayerOperation::IsRunPressed()) session.Tap("Run Button");
-    return arrived();
+    return reached;
 }
 
 void Autopilot::ShootWhileInSight(const Actor& enemy) {
