@@ -165,7 +165,7 @@ void BuildVillage(Furnishing& props) {
                            House({9, 6}, 1, palette::WHITE, palette::ROOF_TILE)};
     props.LineRoads(houses, 20, VILLAGE.at, 58);
     props.LineRoads(std::span(houses).subspan(3), 3, LIGHTHOUSE.at, 36);
-    props.LineRoads(std::span(houses).subspan(1, 1), 2, HARBOUR.Offset(0, 25), 40);
+    props.LineRoads(std::span(houses).subspan(1, 1), 2, HARBOUR.Offset(0, 56), 32);
 }
 
 void BuildFort(Furnishing& props) {
