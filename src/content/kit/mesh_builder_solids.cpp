@@ -42,17 +42,24 @@ MeshBuilder::Outline Inset(const MeshBuilder::Outline& outline, float distance) 
     return inset;
 }
 
-/// Leaves out the points that lie within the tolerance of the line between their neighbours.
-MeshBuilder::Outline Simplified(MeshBuilder::Outline points, float tolerance, std::size_t leastCount) {
-    for (std::size_t index = 1; tolerance > 0 && index + 1 < points.size() && points.size() > leastCount;) {
-        const Vector2 chord = points[index + 1] - points[index - 1];
-        const Vector2 offset = points[index] - points[index - 1];
-        const float limit = Min(tolerance / 2, chord.Length() / 6);
-        if (std::abs(chord.x * offset.y - chord.y * offset.x) < limit * chord.Length()) {
-            points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
-        } else {
-            ++index;
+/// Leaves out points that lie within the tolerance of the line between their neighbours. The least telling goes first,
+/// so that a curve thins out evenly.
+MeshBuilder::Outline Simplified(MeshBuilder::Outline points, float tolerance) {
+    constexpr std::size_t LEAST_POINTS = 4;
+    while (tolerance > 0 && points.size() > LEAST_POINTS) {
+        auto weakest = points.end();
+        float leastArea = INFINITE;
+        for (auto point = points.begin() + 1; point + 1 != points.end(); ++point) {
+            const Vector2 chord = point[1] - point[-1];
+            const Vector2 offset = point[0] - point[-1];
+            const float area = std::abs(chord.x * offset.y - chord.y * offset.x);
+            if (area < leastArea && area < Min(tolerance / 2, chord.Length() / 6) * chord.Length()) {
+                leastArea = area;
+                weakest = point;
+            }
         }
+        if (weakest == points.end()) break;
+        points.erase(weakest);
     }
     return points;
 }
@@ -171,7 +178,7 @@ void MeshBuilder::Prism(const Outline& outline, float from, float to, float beve
         return placed;
     };
     AddSolid(paint, [&](float tolerance) {
-        const Outline shown = Simplified(outline, tolerance, 4);
+        const Outline shown = Simplified(outline, tolerance);
         if (cut <= tolerance) {
             Skin({ring(shown, from), ring(shown, to)}, true);
         } else {
@@ -219,7 +226,7 @@ void MeshBuilder::Lathe(Vector3 origin, Vector3 axis, const Outline& profile, Pa
         // Fewer sides would look thinner at the same radius.
         const float swell = std::sqrt(std::cos(PI / sides) / std::cos(PI / count));
         std::vector<Ring> rings;
-        for (const Vector2 point : Simplified(profile, tolerance, 4)) {
+        for (const Vector2 point : Simplified(profile, tolerance)) {
             Ring& ring = rings.emplace_back();
             for (int side = 0; side < count; ++side) {
                 const float angle = (static_cast<float>(side) + 0.5f) * 2 * PI / count;
