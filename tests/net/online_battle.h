@@ -27,6 +27,8 @@ protected:
     void Enter(int port);
     /// Enters the scripted room, is admitted, opens the side channel, and has both soldiers spawn.
     void JoinAndSpawn();
+    /// For a test that lets game time pass faster than an echo can come.
+    static void StopPingWatchdog() { BattleServer::ins->StopAllRoutines(); }
     SyncableVehicle& SpawnVehicle(int id);
     void SeatList(int vehicle, const std::vector<std::pair<int, int>>& seats);
 

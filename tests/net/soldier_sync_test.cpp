@@ -17,7 +17,10 @@ using Kind = SyncableSceneObject::Type;
 
 class SoldierSyncTest : public OnlineBattle {
 protected:
-    SoldierSyncTest() { JoinAndSpawn(); }
+    SoldierSyncTest() {
+        JoinAndSpawn();
+        StopPingWatchdog();
+    }
 
     static MsgStream& AddStatus(MsgStream& msg, int id, Vector3 position, int bits = 0, int slot = 255) {
         msg.WriteByte(id).WriteXyz(position).WriteShortXyz(Vector3::RIGHT).WriteShortFloat(0).WriteShortFloat(1);

@@ -2,6 +2,8 @@
 
 #include "engine/physics/rigidbody.h"
 #include "net/online_battle.h"
+#include "player/fps_actor_controller.h"
+#include "support/engine/fingers.h"
 #include "vehicles/mounted_turret.h"
 #include "vehicles/seat.h"
 #include "vehicles/tank_turret.h"
@@ -16,7 +18,10 @@ constexpr NetTransferrType UDP = NetTransferrType::Udp;
 
 class VehicleSyncTest : public OnlineBattle {
 protected:
-    VehicleSyncTest() { JoinAndSpawn(); }
+    VehicleSyncTest() {
+        JoinAndSpawn();
+        StopPingWatchdog();
+    }
 
     static MsgStream& AddStatus(MsgStream& msg, int id, Vector3 position, Quaternion rotation, int kind) {
         return msg.WriteInt16(id).WriteXyz(position).WriteXyzw(rotation).WriteByte(kind);
@@ -124,6 +129,42 @@ TEST_F(VehicleSyncTest, TheDriverReportsMovesAndCrashes) {
     tank.SendTakeDamage(300);
     EXPECT_EQ(Hex(Sent(Type::vehicle_opt)), "01 07 29 06 01 00 2c 01 2d 01 00 f0");
     EXPECT_THAT(room.Received(0, Type::vehicle_opt), testing::SizeIs(1));
+}
+
+TEST_F(VehicleSyncTest, SeatsAreAskedForAndTakenOnlyOnTheServersWord) {
+    SyncableVehicle& jeep = SpawnVehicle(JEEP);
+    SeatList(JEEP, {{FOE, 0}});
+    FpsActorController& player = *FpsActorController::instance;
+    player.Object().SetPosition(jeep.vehicle->seats[1]->Object().Position().WithY(1) - player.FacingDirection() * 2.8f);
+    RunSeconds(0.5f);
+
+    Tap(*engine, "Vehicle Button");
+    EXPECT_EQ(Hex(Sent(Type::vehicle_opt)), "01 07 29 01 02 00 01");
+    EXPECT_FALSE(Soldier(ME).IsSeated());
+
+    SeatList(JEEP, {{FOE, 0}, {ME, 1}});
+    RunSeconds(1.5f);
+    Tap(*engine, "Seat Button");
+    EXPECT_EQ(Hex(Sent(Type::vehicle_opt, NetTransferrType::Tcp, 2)), "01 07 29 04 02 00 02");
+    Tap(*engine, "Vehicle Button");
+    EXPECT_EQ(Hex(Sent(Type::vehicle_opt, NetTransferrType::Tcp, 3)), "01 07 29 02");
+    EXPECT_EQ(Soldier(ME).seat->seatid, 1);
+}
+
+TEST_F(VehicleSyncTest, TheSecondTurretFollowsItsGunnerWhoeverDrives) {
+    SyncableVehicle& tank = SpawnVehicle(TANK);
+    const SceneObject& turret = tank.vehicle->tankAnotherTurrent->Object();
+    const Quaternion turned = turret.LocalRotation() * Quaternion::Euler(0, 0, 60);
+    SeatList(TANK, {{ME, 0}, {FOE, 1}});
+    TankStatus({}, {}, turned);
+    RunSeconds(2);
+    EXPECT_LT(Angle(turret.LocalRotation(), turned), 1);
+
+    SeatList(TANK, {{ME, 1}});
+    MsgStream pose = Sent(Type::vehicle_opt, UDP);
+    EXPECT_EQ(pose.Byte(), static_cast<int>(VehicleOptType::turret_rotation));
+    EXPECT_EQ(pose.Short(), TANK);
+    EXPECT_LT(Angle(pose.Xyzw(), turned), 1);
 }
 
 TEST_F(VehicleSyncTest, TheGunnersShotsGoOverTheSideChannel) {
