@@ -70,14 +70,12 @@ void Actor::OnDestroy() {
 }
 
 void Actor::SpawnAt(Vector3 position) {
+    // A late seat list from the server can seat a dead soldier, who must not come back attached to that vehicle.
+    if (IsSeated()) LeaveSeat(true);
     if (isRemote || (autoMoveActor && !BattleServer::SelectedNetworkMode)) Object().SetPosition(position);
     // Or the copy would glide back to where it died.
     if (isRemote && controller->sync) controller->sync->mPositionEnd = position;
     SpawnLoadoutWeapons();
-    if (seat) {
-        seat->OccupantLeft();
-        seat = nullptr;
-    }
 
     ik->turnBody = true;
     ik->weight = 1;

@@ -24,8 +24,8 @@ class Weapon;
 
 /// One soldier, whoever drives it. It is created dead and lasts for the whole battle: death and spawn reuse it.
 ///
-/// actor.cpp holds its life and movement, actor_damage.cpp hits, falls and death, actor_weapons.cpp what it carries,
-/// and actor_seats.cpp its time in vehicles.
+/// actor.cpp holds its life, actor_movement.cpp walking and turning, actor_damage.cpp hits, falls and death,
+/// actor_weapons.cpp what it carries, and actor_seats.cpp its time in vehicles.
 class Actor : public Hurtable {
 public:
     using TargetType = anvil::TargetType;
@@ -197,7 +197,7 @@ public:
     void SwitchWeaponInternalLarge();
     /// -1 with empty hands.
     int ActiveWeaponSlot() const { return activeWeapon ? activeWeaponSlot : -1; }
-    bool IsAiming() const { return aiming; }
+    bool IsAiming() const { return aiming && activeWeapon; }
     Vector3 WeaponMuzzlePosition() const;
 
     // Ammunition and health.

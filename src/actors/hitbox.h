@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "actors/hurtable.h"
+#include "engine/physics/physics.h"
 
 namespace anvil {
 
@@ -22,6 +25,12 @@ public:
     static constexpr bool IsHitboxLayer(int layer) {
         return layer == LAYER || layer == RAGDOLL_LAYER || layer == SEATED_LAYER;
     }
+
+    static bool IsLimbOf(const Collider& collider, const Hurtable* body);
+    /// A ray cast, or with a radius a sphere sweep, that passes through `body`. The local player's unseen arms are
+    /// often in front of his muzzle.
+    static std::optional<RaycastHit> CastPast(const Hurtable* body, const Ray& ray, float range, LayerMask mask,
+                                              float radius = 0);
 
     // Both answer whether the hit was taken.
     bool ProjectileHit(Projectile* p, Vector3 position, Actor* firer);

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "actors/actor.h"
+#include "actors/hitbox.h"
 #include "devtools/super_key.h"
 #include "engine/core.h"
 #include "engine/input/input.h"
@@ -103,7 +104,7 @@ void FpsActorController::UpdateAutoShot() {
     autoShotTime = 0;
 
     const float range = PlayerOperation::IsFireStarePressed() ? AUTO_SHOT_RANGE_AIMING : AUTO_SHOT_RANGE;
-    const auto hit = Physics::Raycast({weapon->MuzzlePosition(), FacingDirection()}, range, autoShotMask);
+    const auto hit = Hitbox::CastPast(actor, {weapon->MuzzlePosition(), FacingDirection()}, range, autoShotMask);
     const Actor* target = hit ? hit->collider->Object().Root().Get<Actor>() : nullptr;
     if (target && target->team != actor->team) AutoShot = true;
 }

@@ -2,6 +2,7 @@
 
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
+#include "actors/hitbox.h"
 #include "ai/ai_actor_controller.h"
 #include "ai/squad.h"
 #include "engine/physics/physics.h"
@@ -13,8 +14,10 @@ namespace {
 
 constexpr float MARKER_LIFT = 0.2f;
 
-std::optional<RaycastHit> Sight(const SceneObject& muzzle) {
-    return Physics::Raycast({muzzle.Position(), muzzle.Forward()}, Binoculars::MAX_RANGE);
+std::optional<RaycastHit> Sight(const Binoculars& binoculars) {
+    const SceneObject& muzzle = *binoculars.configuration.muzzle;
+    return Hitbox::CastPast(binoculars.user, {muzzle.Position(), muzzle.Forward()}, Binoculars::MAX_RANGE,
+                            Physics::DEFAULT_RAYCAST_MASK);
 }
 
 }  // namespace
@@ -22,7 +25,7 @@ std::optional<RaycastHit> Sight(const SceneObject& muzzle) {
 void Binoculars::OnFrame() {
     ScopedWeapon::OnFrame();
     if (!findRangeAction.TrueDone() || !scope || !scope->IsActive()) return;
-    const auto hit = Sight(*configuration.muzzle);
+    const auto hit = Sight(*this);
     lastRangeReading = hit ? RoundToInt(hit->distance) : MAX_RANGE;
     rangeText->text = std::to_string(lastRangeReading);
     findRangeAction.Start();
@@ -30,7 +33,7 @@ void Binoculars::OnFrame() {
 
 void Binoculars::Fire(Vector3 /*direction*/, bool /*useMuzzleDirection*/) {
     if (CoolingDown()) return;
-    const auto hit = Sight(*configuration.muzzle);
+    const auto hit = Sight(*this);
     if (!hit) return;
     Animate("fire");
     effectTemplate.Instantiate(hit->point + hit->normal * MARKER_LIFT, Quaternion::IDENTITY);

@@ -2,6 +2,7 @@
 
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
+#include "actors/hitbox.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
 #include "engine/physics/physics.h"
@@ -13,21 +14,16 @@
 #include "vehicles/vehicle.h"
 
 namespace anvil {
-namespace {
-
-constexpr int VEHICLE_LAYER = 12;
-
-}  // namespace
 
 void ExplodingProjectile::OnCreate() {
     audioSource = Object().Get<AudioSource>();
 }
 
 bool ExplodingProjectile::Hit(const Ray& /*ray*/, const RaycastHit& hitInfo) {
-    if (!source) return false;
+    if (!source || Hitbox::IsLimbOf(*hitInfo.collider, source)) return false;
     Object().SetPosition(hitInfo.point);
     const SceneObject& struck = hitInfo.collider->Object();
-    Vehicle* vehicle = struck.Layer() == VEHICLE_LAYER ? struck.GetInParents<Vehicle>() : nullptr;
+    Vehicle* vehicle = struck.Layer() == Vehicle::LAYER ? struck.GetInParents<Vehicle>() : nullptr;
     if (vehicle && source->IsSeated() && source->seat->vehicle == vehicle) return false;
 
     if (BattleServer::IsNetwork()) {

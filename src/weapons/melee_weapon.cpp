@@ -14,9 +14,6 @@
 namespace anvil {
 namespace {
 
-constexpr int MAX_OWN_LIMBS_PASSED = 6;
-constexpr float SWEEP_CLEARANCE = 0.02f;
-
 constexpr float FLING_LIFT = 0.1f;
 constexpr float FLING_RISE = 0.05f;
 constexpr float FLING_SPEED_PER_FORCE = 0.02f;
@@ -36,16 +33,7 @@ Routine MeleeWeapon::Swing() {
 
 std::optional<RaycastHit> MeleeWeapon::Sweep(LayerMask mask) const {
     const Ray ray(configuration.muzzle->Position(), configuration.muzzle->Forward());
-    float reached = 0;
-    // A sweep passes through whatever it begins in, so beginning again inside the user's own limb steps over it.
-    for (int pass = 0; pass < MAX_OWN_LIMBS_PASSED && reached < range; ++pass) {
-        const auto hit = Physics::SphereCast({ray.PointAt(reached), ray.direction}, radius, range - reached, mask);
-        if (!hit) break;
-        const Hitbox* hitbox = hit->collider->Object().Get<Hitbox>();
-        if (!hitbox || hitbox->parent.Get() != user.Get()) return hit;
-        reached += hit->distance + SWEEP_CLEARANCE;
-    }
-    return std::nullopt;
+    return Hitbox::CastPast(user, ray, range, mask, radius);
 }
 
 void MeleeWeapon::ShootMeleeRay() {

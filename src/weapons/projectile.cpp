@@ -81,12 +81,12 @@ void Projectile::Travel(Vector3 delta) {
 
 bool Projectile::Hit(const Ray& ray, const RaycastHit& hitInfo) {
     const RaycastHit hit = hitInfo.collider->Object().tag == "Piercable" ? Pierce(ray, hitInfo) : hitInfo;
+    if (Hitbox::IsLimbOf(*hit.collider, source)) {
+        Object().SetPosition(hit.point + ray.direction * OWN_BODY_SKIP);
+        return false;
+    }
     if (Hitbox::IsHitboxLayer(hit.collider->Layer())) {
         auto& hitbox = hit.collider->Object().Require<Hitbox>();
-        if (source && hitbox.parent.Get() == source.Get()) {
-            Object().SetPosition(hit.point + ray.direction * OWN_BODY_SKIP);
-            return false;
-        }
         const bool replayed = source && source->isRemote;
         if (!replayed && hitbox.ProjectileHit(this, hit.point, source) && source && !source->aiControlled)
             IngameUi::Hit();

@@ -4,6 +4,12 @@
 
 namespace anvil {
 
+void ShellLoadedWeapon::OnEnable() {
+    Weapon::OnEnable();
+    // Only the animation ends a reload, so one that a fall has cut short is taken up again.
+    if (reloading && !IsCallPending("ReloadDone")) Animate("reload");
+}
+
 void ShellLoadedWeapon::Reload(bool overrideHolstered) {
     if ((!unholstered && !overrideHolstered) || reloading) return;
     if (animator) {

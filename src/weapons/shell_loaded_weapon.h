@@ -9,6 +9,7 @@ class ShellLoadedWeapon : public Weapon {
 public:
     float aiReloadTimePerShell = 0.4f;
 
+    void OnEnable() override;
     void Reload(bool overrideHolstered) override;
 
     /// The animation event of the same name.

@@ -39,6 +39,11 @@ void Weapon::OnCreate() {
     audio = Object().Get<AudioSource>();
 }
 
+// A fall deactivates the weapon in hand without putting it away, and its animator forgets what it was showing.
+void Weapon::OnEnable() {
+    if (user) Animate("no ammo", !HasAnyAmmo());
+}
+
 void Weapon::OnFirstFrame() {
     if (!audio) {
         Log::Error("msing Weapon AuduoSource {}", Object().name);
@@ -118,6 +123,8 @@ void Weapon::Holster() {
     reloading = false;
     unholstered = false;
     aiming = false;
+    // The trigger's release will go to the next weapon.
+    holdingFire = false;
     CancelAllCalls();
     Object().SetActive(false);
 }

@@ -101,6 +101,7 @@ public:
     std::vector<Ref<Renderer>> renderers;
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;

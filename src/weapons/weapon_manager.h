@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/sprite.h"
@@ -56,6 +57,13 @@ public:
     std::vector<EntryPtr> weapons;
     std::vector<InfantryEntry> m_pInfantryEntryList;
     int m_iDisplayIndex = 0;
+
+    /// Two phrases as they are typed on a keyboard, and how far one has come. Nothing listens for them.
+    std::array<Key, 22> longKeySequence{Key::S, Key::H, Key::O, Key::W, Key::M, Key::E, Key::E, Key::V,
+                                        Key::E, Key::R, Key::Y, Key::W, Key::E, Key::A, Key::P, Key::O,
+                                        Key::N, Key::T, Key::H, Key::E, Key::R, Key::E};
+    std::array<Key, 8> shortKeySequence{Key::A, Key::R, Key::M, Key::O, Key::U, Key::R, Key::E, Key::R};
+    int keySequenceIndex = 0;
 
     /// In catalogue order, the hidden ones too.
     static std::vector<EntryPtr> GetWeaponEntriesOfSlot(WeaponSlot slot);

@@ -2,8 +2,10 @@
 
 #include "actors/active_raggy.h"
 #include "actors/hitbox.h"
+#include "actors/take_damage_effect.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/widgets/image.h"
 #include "net/room/battle_server.h"
 #include "support/battle_test.h"
 #include "ui/battle/score_ui.h"
@@ -174,6 +176,23 @@ TEST_F(DamageTest, InDeepWaterHeSwimsWithHisHeadUpAndDeadHeFloats) {
     Strike(soldier, 100);
     RunSeconds(10);
     EXPECT_NEAR(soldier.Position().y, SURFACE, 1);
+}
+
+TEST_F(DamageTest, AHitOnThePlayerFlashesInHisTeamsColourAndFades) {
+    StartBattle();
+    const Image& flash = *Scenes::Find<TakeDamageEffect>()->m_pImage;
+    RunSeconds(2);
+    EXPECT_FALSE(flash.IsEnabled());
+
+    TakeDamageEffect::Play(1);
+    RunFrames();
+    const Color fresh = flash.color;
+    EXPECT_TRUE(flash.IsEnabled());
+    EXPECT_GT(fresh.r, fresh.b);
+    RunSeconds(0.8f);
+    EXPECT_LT(flash.color.a, fresh.a);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(flash.IsEnabled());
 }
 
 TEST_F(DamageTest, AKillVolumeKillsWhoeverWalksIn) {

@@ -67,6 +67,25 @@ TEST_F(SoldierSeatTest, OnlyPiercingHitsReachAnEnclosedSeatAndTheDeadLeaveIt) {
     EXPECT_FALSE(soldier->Object().Parent());
 }
 
+TEST_F(SoldierSeatTest, HisAimEndsWithTheWeaponThatASeatTakesFromHim) {
+    quad->seats[0]->weapon = nullptr;
+    ScriptOf(*soldier).aiming = true;
+    ASSERT_TRUE(RunUntil([&] { return soldier->IsAiming(); }, 2));
+    soldier->EnterSeat(quad->seats[0]);
+    EXPECT_FALSE(soldier->IsAiming());
+}
+
+TEST_F(SoldierSeatTest, SeatedWhileDeadHeComesBackFreeOfTheVehicle) {
+    soldier->Die({});
+    ASSERT_TRUE(soldier->EnterSeat(quad->seats[0]));
+    soldier->SpawnAt({-20, 0, 0});
+    EXPECT_TRUE(quad->IsEmpty());
+    EXPECT_FALSE(soldier->Object().Parent());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(IsNear(soldier->Position(), {-20, 0, 0}, 0.05f));
+    EXPECT_EQ(HitboxLayer(), Hitbox::LAYER);
+}
+
 TEST_F(SoldierSeatTest, TakingASeatCutsAGetUpShort) {
     soldier->FallOver();
     ASSERT_TRUE(RunUntil([&] { return !soldier->ragdoll->IsRagdoll(); }, 8));

@@ -69,6 +69,15 @@ TEST_F(FoundationTest, TheCameraCacheNeverAnswersADestroyedCamera) {
 class Placed : public SingletonComponent<Placed> {};
 class OnDemand : public SingletonBehavior<OnDemand> {};
 
+TEST(Singleton, KeepsItsStateUntilItIsForgotten) {
+    using Names = Singleton<std::vector<std::string>>;
+    Names::ins().emplace_back("first");
+    EXPECT_EQ(Names::GetInstance().size(), 1U);
+    EXPECT_TRUE(Names::Create()->empty());
+    Names::DestroyInstance();
+    EXPECT_TRUE(Names::ins().empty());
+}
+
 TEST_F(FoundationTest, ADuplicateSingletonDestroysItsObjectAndLeavesTheFirst) {
     Placed& first = SceneObject::Create("first").Add<Placed>();
     const Ref<SceneObject> second = SceneObject::Create("second");

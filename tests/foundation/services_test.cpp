@@ -1,10 +1,12 @@
 #include <cstring>
 
 #include "engine/core.h"
+#include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "foundation/services/graph_style.h"
 #include "foundation/storage/byte_storage.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/temporary_folder.h"
 
 namespace anvil::Tessary {
 namespace {
@@ -59,6 +61,19 @@ TEST_F(ServiceTest, ServicesInstallBackwardsAndArePulsedOnlyWhenReady) {
     DestroyNow(&host);
     EXPECT_EQ(history, " run a run b pulse a lost b end b end a");
     EXPECT_THROW(ServiceCenter::Center(), std::logic_error);
+}
+
+TEST_F(ServiceTest, AServicesOneLoggerAppendsItsLinesToAFileAtShutdown) {
+    const TemporaryFolder data;
+    Files::SetDataFolder(data.Path());
+    center.LogType = LogType::FILE;
+    host.Add<ByteStorageInstaller>();
+    RunFrames(2);
+    EXPECT_THROW(Logger<IByteStorage>(center.LogType, center.LogLevel, true), std::logic_error);
+    Logger<IByteStorage>::instance->fileMessages = {"one", "two"};
+    DestroyNow(&host);
+
+    EXPECT_EQ(Files::Read(data / "files/Tessary.Service.ByteStorage.log"), std::string(64, '=') + "\none\ntwo\n");
 }
 
 using ServiceThreads = ServiceTest;

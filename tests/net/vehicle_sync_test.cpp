@@ -65,6 +65,14 @@ TEST_F(VehicleSyncTest, ControlFollowsTheDriversSeat) {
     EXPECT_THAT(room.Received(0, Type::sync_vehicle_status, UDP), testing::IsEmpty());
 }
 
+TEST_F(VehicleSyncTest, ASeatSwitchIsAskedForAndWaitsForTheSeatList) {
+    SpawnVehicle(JEEP);
+    SeatList(JEEP, {{ME, 0}, {FOE, 1}});
+    Soldier(ME).SwitchSeat();
+    EXPECT_EQ(Soldier(ME).seat->seatid, 0);
+    EXPECT_THAT(Hex(Sent(Type::vehicle_opt)), testing::EndsWith("04 02 00 02"));
+}
+
 TEST_F(VehicleSyncTest, ACopyFollowsItsRecordsAndKeepsItsCrew) {
     SyncableVehicle& jeep = SpawnVehicle(JEEP);
     SeatList(JEEP, {{FOE, 0}});

@@ -1,3 +1,4 @@
+#include "actors/body_effects.h"
 #include "ai/ai_actor_controller.h"
 #include "ai/squad.h"
 #include "content/vehicles/vehicles.h"
@@ -116,6 +117,18 @@ TEST_F(PropTest, RotateTurnsAndAutoDisableCountsAnewAtEachActivation) {
         EXPECT_FALSE(prop.IsActive());
     }
     EXPECT_NEAR(prop.EulerAngles().y, 2 * Rotate::DEGREES_PER_SECOND, 3);
+}
+
+TEST_F(PropTest, RecordsOfHowALevelWasBuiltBuildNothingInPlay) {
+    SceneObject& slope = SceneObject::Create("Slope");
+    auto& rocks = slope.Add<Rocky>();
+    rocks.rockTemplate = Template("Rock", [](SceneObject&) { ADD_FAILURE() << "a rock was made"; });
+    rocks.iterations = 3;
+    slope.Add<Stairways>().target = {0, 2, 4};
+    slope.Add<WeaponUser>().ApplyRecoil(Vector3::BACK);
+    RunFrames(3);
+    EXPECT_TRUE(slope.Children().empty());
+    EXPECT_EQ(slope.Position(), Vector3::ZERO);
 }
 
 }  // namespace

@@ -128,6 +128,28 @@ TEST_F(WeaponTest, ThePlayerLoadsShellsOneByOneUntilFullOrOut) {
     }
 }
 
+TEST_F(WeaponTest, AFallDoesNotLeaveTheShellsHalfLoadedForGood) {
+    auto& shotgun = Arm<ShellLoadedWeapon>("76 EAGLE");
+    shotgun.ammo = 2;
+    PressReload();
+    ASSERT_TRUE(RunUntil([&] { return shotgun.ammo > 2; }, 2));
+    shooter->FallOver();
+    ASSERT_TRUE(RunUntil([&] { return !shooter->fallenOver; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return shotgun.AmmoFull() && shotgun.CanFire(); }, 5));
+}
+
+TEST_F(WeaponTest, AWeaponPutAwayUnderAHeldTriggerAnswersTheNextPress) {
+    const Weapon& pistol = Arm({"S-IND7", "WRENCH"});
+    Script().fire = true;
+    RunFrames();
+    shooter->SwitchWeapon(1);
+    HoldTrigger(0.1f);
+    shooter->SwitchWeapon(0);
+    RunSeconds(1);
+    PullTrigger();
+    EXPECT_EQ(pistol.ammo, pistol.configuration.ammo - 2);
+}
+
 TEST_F(WeaponTest, ABotGetsAllShellsAfterTheirTime) {
     auto& shotgun = Arm<ShellLoadedWeapon>("76 EAGLE", false);
     shotgun.ammo = 1;
