@@ -113,7 +113,7 @@ void FpsActorController::UpdateFireOnRelease() {
     const Weapon* weapon = actor->activeWeapon;
     const bool applies = InputCancasRoot::ins && !InputCancasRoot::ins->IsAutoShot && weapon && !IsReloading() &&
                          weapon->configuration.ConfigFireOnTouchUp && PlayerOperation::IsFireStarePressed();
-    if (applies && stareSwitch && !InputAimerAixs::IsTouch) AutoShot = true;
+    if (applies && stareSwitch && !InputAimerAixs::IsTouch && !InputAimerAixs::TouchCancelled) AutoShot = true;
     stareSwitch = applies && InputAimerAixs::IsTouch;
 }
 

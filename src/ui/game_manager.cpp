@@ -5,10 +5,12 @@
 #include "ai/cover_manager.h"
 #include "engine/core.h"
 #include "engine/input/input.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/render/camera.h"
 #include "player/environment/decal_manager.h"
 #include "player/environment/scenery_camera.h"
 #include "player/fps_actor_controller.h"
+#include "ui/battle/score_ui.h"
 
 namespace anvil {
 namespace {
@@ -24,6 +26,9 @@ void GameManager::OnCreate() {
     instance = this;
     Object().KeepAcrossLoads();
     SubscribeLast();
+    // Every match's end stores this score, also in a run that never visits the lobby.
+    if (ActorManager::instance)
+        ActorManager::instance->m_iLocalPlayerScore = StoredSettings::GetInt(ScoreUi::PLAYER_SCORE_KEY);
 }
 
 void GameManager::SubscribeLast() {

@@ -30,7 +30,7 @@ Json DescribePlayer(FpsActorController& controller) {
     const Weapon* weapon = soldier.activeWeapon;
     return {
         {"dead", soldier.dead},
-        {"health", soldier.health},
+        {"health", Max(soldier.health, 0)},
         {"team", soldier.team},
         {"position", Describe(soldier.Position())},
         {"facing", Describe(controller.FacingDirection())},
@@ -79,7 +79,7 @@ std::string DescribeState() {
         state["vehicles"] = ActorManager::instance->vehicles.size();
         state["player"] = DescribePlayer(*FpsActorController::instance);
         if (BattleServer::ins) {
-            state["vehicles"] = BattleServer::ins->vehivles.size();
+            state["vehicles"] = Scenes::FindAll<Vehicle>().size();
             state["room"] = DescribeRoom(*BattleServer::ins);
         }
     }

@@ -151,6 +151,12 @@ TEST_F(PlayerBodyTest, AScopedRifleTurnsSlowlyAndFiresWhenTheFingerLifts) {
     RunSeconds(4);
     EXPECT_EQ(rifle.ammo, rounds - 1);
 
+    Input::PushMouseMove({}, {5, 0});
+    RunFrames(2);
+    Press(Key::Alt);
+    RunSeconds(1);
+    EXPECT_EQ(rifle.ammo, rounds - 1) << "freeing the mouse is no trigger";
+
     Hold("Look Area");
     Tap("Aim Button");
     Release("Look Area");

@@ -123,6 +123,8 @@ TEST_F(BattleHudTest, ALeadOfTheMarginWinsOnceAndIsSavedAtOnce) {
     GameManager::instance->victoryPoints = 200;
     ScoreUi::AddScore(349, 150);
     EXPECT_FALSE(Board().gameEnded);
+    Press(Key::Home);
+    EXPECT_FALSE(Shows("349")) << "the board is hidden, which must not hide the verdict";
     ScoreUi::AddScore(1, 0);
     ScoreUi::AddScore(0, 500);
     EXPECT_TRUE(Shows("蓝队是"));
@@ -162,8 +164,9 @@ TEST_F(BattleHudTest, ThePauseMenuStopsTheBattleAndSetsTheQuality) {
     EXPECT_TRUE(QualityLevelSettings::IsUltimateLevel());
     EXPECT_EQ(Time::Now(), pausedAt);
 
+    Tap("Quality");
     Press(Key::Escape);
-    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Scale(), 1) << "the open list goes with the menu";
     Press(Key::Escape);
     Tap("Menu Button");
     EXPECT_EQ(Scenes::Current().name, "GameLogin");

@@ -198,6 +198,12 @@ TEST_F(DeployScreenTest, BlipsShowTheLivingTeamAndLoudEnemies) {
     EXPECT_NEAR(Distance(BlipOf(mate).Layout().AnchorMin(), {0.25f, 0.75f}), 0, 0.01f);
     EXPECT_TRUE(IsNear(BlipOf(mate).Object().LocalRotation() * Vector3::UP, Vector3::RIGHT));
 
+    SceneObject::Create("Offset").Add<MainActorBlipOffset>().offsetRotation = {0, 0, 90};
+    LookAt({-100, 0, 0});
+    RunSeconds(0.3f);
+    const SceneObject& cone = *BlipOf(Soldier()).Object().Children().at(0);
+    EXPECT_NEAR(Distance(cone.Up(), Vector3::DOWN), 0, 0.01f) << "west, and a further quarter turn";
+
     enemy.Highlight();
     mate.Die({});
     RunSeconds(1.1f);

@@ -10,9 +10,11 @@
 #include "net/web/config_dyncmic_client.h"
 #include "support/engine/fingers.h"
 #include "support/engine/web_stand_in.h"
+#include "ui/battle/score_ui.h"
 #include "ui/game_manager.h"
 #include "ui/menu_test.h"
 #include "ui/options_ui.h"
+#include "ui/restart_level.h"
 #include "ui/run_forever.h"
 
 namespace anvil {
@@ -62,6 +64,29 @@ TEST_F(SceneFlowTest, TheProcessIsSetUpOnceAndEachVisitStartsAfresh) {
     Tap("Offline Button");
     EXPECT_FALSE(Reaches("Close News"));
     EXPECT_TRUE(Reaches("Start Button"));
+}
+
+TEST_F(SceneFlowTest, ASoloMatchKeepsTheScoreOfEarlierRuns) {
+    StoredSettings::SetInt("PlayerScore", 250);
+    VisitMenu();
+    OpenForm();
+    Type("Bots Input", "2");
+    Tap("Start Button");
+    RunFrames(2);
+    ScoreUi::Win(true);
+    EXPECT_EQ(StoredSettings::GetInt("MatchCount"), 1);
+    EXPECT_EQ(StoredSettings::GetInt("PlayerScore"), 250);
+}
+
+TEST_F(SceneFlowTest, TheReloadKeyBuildsTheSceneAgain) {
+    VisitMenu();
+    const Ref<RestartLevel> reloader = SceneObject::Create("Reloader").Add<RestartLevel>();
+    RunFrames(2);
+    ASSERT_TRUE(reloader);
+    Input::PushKey(Key::I, true);
+    RunFrames(2);
+    EXPECT_FALSE(reloader);
+    EXPECT_EQ(Scenes::Current().name, "GameLogin");
 }
 
 TEST_F(SceneFlowTest, ABadConfigurationLeavesTheEarlierOneInForce) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
+#include "engine/input/input.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/terrain.h"
 #include "engine/widgets/dropdown.h"
@@ -40,6 +41,24 @@ TEST_F(UiServiceTest, ADialogStaysUntilAnActionClosesItAndComesBackInTheNextScen
     Service().ShowDialog("Again");
     Settle();
     EXPECT_TRUE(Reaches("Confirm Button"));
+}
+
+TEST_F(UiServiceTest, InABattleADialogFreesTheMouseAndThereIsAClickToo) {
+    OpenForm();
+    Type("Bots Input", "2");
+    Tap("Start Button");
+    RunSeconds(1.2f);
+    Tap("Deploy Button");
+    Settle();
+    ASSERT_TRUE(Input::IsMouseCaptured());
+
+    Service().ShowDialog("?");
+    Service().PlayAudio(ESoundType::ButtonClick);
+    Settle();
+    EXPECT_FALSE(Input::IsMouseCaptured());
+    Tap("Confirm Button");
+    Settle();
+    EXPECT_TRUE(Input::IsMouseCaptured());
 }
 
 TEST_F(UiServiceTest, AFloatingTextRisesForASecondFromItsLatestCall) {

@@ -13,6 +13,8 @@
 #include "ui/battle/loadout_ui.h"
 #include "ui/battle/overlay_ui.h"
 #include "ui/battle/score_ui.h"
+#include "ui/game_manager.h"
+#include "ui/ui_manager.h"
 
 namespace anvil::ui {
 namespace {
@@ -27,10 +29,16 @@ private:
     std::function<void()> refresh;
 };
 
+/// The gateway can raise one at any time.
+bool IsDialogOpen() {
+    const UIManager* service = UIManager::Instance();
+    return service && service->m_pDialog && service->m_pDialog->Object().IsActive();
+}
+
 bool IsWaitingForWave() {
     const Actor* soldier = LocalSoldier();
     return soldier && soldier->dead && IsBattleInView() && LoadoutUi::HasBeenOpen() &&
-           !soldier->controller->IsCallPending("OpenLoadoutWhileDead");
+           !GameManager::instance->spectating && !soldier->controller->IsCallPending("OpenLoadoutWhileDead");
 }
 
 void AddNotices(SceneObject& root) {
@@ -80,7 +88,7 @@ bool IsBattleInView() {
     const ScoreUi* board = ScoreUi::instance;
     const InputCancasRoot* input = InputCancasRoot::ins;
     return board && !board->gameEnded && !LoadoutUi::IsOpen() && !IngameMenuUi::IsOpen() &&
-           !(input && input->neterr->IsActive());
+           !(input && input->neterr->IsActive()) && !IsDialogOpen();
 }
 
 }  // namespace anvil::ui

@@ -73,8 +73,9 @@ void AddWinnerScreen(SceneObject& canvas, ScoreUi& board) {
 void AddScoreBoard(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "Score Board", SCORE_ORDER);
     auto& board = canvas.Add<ScoreUi>();
-    // Beneath the figures, which stay readable on it as the final score.
-    AddWinnerScreen(canvas, board);
+    // Beneath the figures, which stay readable on it as the final score. On a canvas of its own, since it is the way
+    // back to the menu also for a player who has hidden the board.
+    AddWinnerScreen(AddCanvas(root, "Winner", WINNER_ORDER), board);
 
     SceneObject& plate =
         AddPlate(canvas, "Board", At(TOP, {0, -EDGE}, {324, 58}), theme::GLASS, theme::CONTROL_BEVEL).Object();

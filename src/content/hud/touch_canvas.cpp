@@ -2,6 +2,7 @@
 
 #include "actors/actor.h"
 #include "content/hud/screens.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
@@ -191,6 +192,8 @@ void BuildTouchCanvas(SceneObject& root) {
     root.Add<Canvas>(TOUCH_ORDER);
     auto& canvas = root.Add<InputCancasRoot>();
     root.Add<PlayerOperation>();
+    // In a battle this is the root of the UI service, which plays its click here.
+    root.Add<AudioSource>().spatialBlend = 0;
 
     // A canvas of their own hides the controls under a screen without making them let go of their state.
     SceneObject& controls = AddCanvas(root, "Controls", TOUCH_ORDER);

@@ -14,6 +14,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "foundation/geometry.h"
+#include "player/environment/rendering_utilities.h"
+#include "player/environment/time_of_day.h"
+#include "ui/markers.h"
 #include "ui/quality_level_settings.h"
 
 namespace anvil {
@@ -58,6 +61,13 @@ void AddKillVolumes(float mapSize) {
         add({0, SEA_LEVEL - 8, (mapSize + THICKNESS) / 2}, {span, 20, THICKNESS}, yaw);
 }
 
+PaverRoad RecordOf(const LandscapePlan::Road& road, const Landscape& land) {
+    PaverRoad record;
+    for (std::size_t next = 1; next < road.size(); ++next)
+        record.segments.push_back({land.Ground(road[next - 1]), land.Ground(road[next])});
+    return record;
+}
+
 }  // namespace
 
 Level::Level(std::string name, const LandscapePlan& plan, GroundPaint paint, std::uint64_t seed)
@@ -70,10 +80,14 @@ Level::Level(std::string name, const LandscapePlan& plan, GroundPaint paint, std
         return paint(*land, point, normal);
     };
     terrain.Object().Add<MeshCollider>(terrain.grid.Triangles());
+    terrain.Object().Add<TerrainTexturer>().oceanFloor = true;
+    auto& paver = terrain.Object().Add<Paver>();
+    for (const LandscapePlan::Road& road : plan.roads) paver.roads.push_back(RecordOf(road, *landscape));
 }
 
 void Level::AddSite(const Site& site) {
     points.push_back(&AddCapturePoint(SceneObject::Create(site.name, landscape->Ground(site.at)), site.owner));
+    if (site.owner >= 0) points.back()->Object().Add<GotoMe>().team = 1 - site.owner;
     furnishing.Reserve(site.at, FLAG_SQUARE);
 }
 
@@ -125,6 +139,7 @@ void Level::Finish(const EnvironmentPlan& environment) {
         auto& lamp = night.AddChild("Lamp", position).Add<Light>();
         lamp.color = palette::LAMP;
         lamp.range = LAMP_RANGE;
+        lamp.Object().Add<PositionLight>();
     }
 
     const Bounds area{{-PLAY_SIZE / 2, SEA_LEVEL - WADING_DEPTH, -PLAY_SIZE / 2},

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "ui/game_manager.h"
+#include "ui/markers.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon_manager.h"
 
@@ -22,6 +23,8 @@ void BuildManagers(SceneObject& root) {
     game.spectatorCameraTemplate = Template::Load("Battle/SpectatorCamera");
     game.fpMixerGroup = std::make_shared<AudioMixerGroup>();
 
+    root.Add<GameTicker>();
+    root.Add<Account>();
     root.AddChild("UI Service").Add<UIManager>().m_pButtonDownSound = SoundClip(Sound::Click);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/stored_settings.h"
 #include "net/web/config_dyncmic_client.h"
 #include "net/web/menu_documents.h"
+#include "ui/battle/score_ui.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/scene_game_login.h"
 #include "ui/run_forever.h"
@@ -33,7 +34,7 @@ Button& AddModeButton(SceneObject& column, std::string name, float down, const W
 
 std::string OnlineDetail() {
     const int required = ConfigDyncmicClient::ins().NetworkModeUnlockMatchCount;
-    const int finished = StoredSettings::GetInt("MatchCount");
+    const int finished = StoredSettings::GetInt(ScoreUi::MATCH_COUNT_KEY);
     if (finished >= required) return Words{"选择兵种，与其他玩家交战", "Pick a class, fight other players"}.Local();
     return Words{Format("完成单人战斗后解锁（{}/{}）", finished, required),
                  Format("Finish solo battles to unlock ({}/{})", finished, required)}

@@ -116,8 +116,10 @@ void Open(const std::string& title, bool fullscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The renderer calls the system's OpenGL ES library directly, which pairs with EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
-    if (FellBackToInvisibleDriver()) {
+    // Asked for a session that does not exist, the Wayland library prints a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToInvisibleDriver()) {
         Close();
         throw std::runtime_error("no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
     }

@@ -24,12 +24,13 @@ public:
     /// The canvases that show now, from the bottom one up, laid out for the current screen size.
     static std::vector<Canvas*> Shown();
 
+    /// Running, like every canvas above it.
+    bool IsShown() const;
+
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    bool IsShown() const;
-
     Rect laidOutFor;
 };
 

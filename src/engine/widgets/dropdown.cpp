@@ -27,6 +27,11 @@ void Dropdown::SetValue(int index) {
     if (changes) changed.Raise(value);
 }
 
+void Dropdown::OnFrame() {
+    // Or it would cover its screen when that comes back.
+    if (list && !list->Require<Canvas>().IsShown()) CloseList();
+}
+
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     CloseList();

@@ -26,6 +26,7 @@ public:
     /// Held to the options that there are.
     void SetValue(int index);
 
+    void OnFrame() override;
     void OnDisable() override;
     void OnClick(const PointerEvent& event) override;
 

@@ -10,6 +10,8 @@ struct PointerEvent {
     Vector2 position;
     /// The frame's movement; zero but for a drag.
     Vector2 delta;
+    /// Lifted by the system rather than by the user: the window has lost the focus, or the mouse has been freed.
+    bool cancelled = false;
 };
 
 /// A second base for a component under a canvas, which makes its object a control: its rectangle takes pointers while

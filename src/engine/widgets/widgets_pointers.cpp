@@ -48,7 +48,7 @@ void HandOverToScrolling(Press& press, const PointerEvent& event) {
 }
 
 void Dispatch(const PointerInput& input) {
-    const PointerEvent event{input.id, input.position, input.delta};
+    const PointerEvent event{input.id, input.position, input.delta, input.phase == Phase::Cancel};
     Press& press = presses[input.id];
     if (input.phase == Phase::Down) press = {ControlAt(input.position), input.position};
     if (!press.control) return;
@@ -61,8 +61,7 @@ void Dispatch(const PointerInput& input) {
     } else {
         const Ref<SceneObject> control = std::exchange(press.control, nullptr);
         Tell(control, &PointerHandler::OnPointerUp, event);
-        if (input.phase == Phase::Up && ControlAt(input.position) == control)
-            Tell(control, &PointerHandler::OnClick, event);
+        if (!event.cancelled && ControlAt(input.position) == control) Tell(control, &PointerHandler::OnClick, event);
     }
 }
 

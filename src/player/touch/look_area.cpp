@@ -30,6 +30,11 @@ void InputAimerAixs::OnDrag(const PointerEvent& event) {
     ShowSensitivity();
 }
 
+void InputAimerAixs::OnPointerUp(const PointerEvent& event) {
+    TouchCancelled = event.cancelled;
+    Release();
+}
+
 void InputAimerAixs::OnAfterFrame() {
     pos_begin = {};
     ShowSensitivity();

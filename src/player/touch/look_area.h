@@ -13,6 +13,8 @@ class InputAimerAixs : public Component, public PointerHandler {
 public:
     static inline Ref<InputAimerAixs> ins;
     static inline bool IsTouch = false;
+    /// The last touch was ended by the system, not by the player.
+    static inline bool TouchCancelled = false;
 
     /// This frame's drag as a share of the screen, times the sensitivity. Zero again once the frame's hooks have run.
     static Vector2 GetAixsDelta() { return ins ? ins->pos_begin : Vector2(); }
@@ -22,7 +24,7 @@ public:
     void OnAfterFrame() override;
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& /*event*/) override { Release(); }
+    void OnPointerUp(const PointerEvent& event) override;
 
     float GlobalScale = 1;
 

@@ -30,9 +30,10 @@ void Pulse(Image& bar, Action& pulse, Color base) {
 }
 
 void RecordFinishedMatch() {
-    const int finished = std::min(StoredSettings::GetInt("MatchCount"), std::numeric_limits<int>::max() - 1);
-    StoredSettings::SetInt("MatchCount", finished + 1);
-    StoredSettings::SetInt("PlayerScore", ActorManager::instance->m_iLocalPlayerScore);
+    const int finished =
+        std::min(StoredSettings::GetInt(ScoreUi::MATCH_COUNT_KEY), std::numeric_limits<int>::max() - 1);
+    StoredSettings::SetInt(ScoreUi::MATCH_COUNT_KEY, finished + 1);
+    StoredSettings::SetInt(ScoreUi::PLAYER_SCORE_KEY, ActorManager::instance->m_iLocalPlayerScore);
     StoredSettings::Save();
 }
 

@@ -14,6 +14,11 @@ class Text;
 /// One lives in each battle; without one the static operations do nothing.
 class ScoreUi : public Component {
 public:
+    /// The stored settings that every match's end writes: the finished matches, and the player's score over all of
+    /// them.
+    static constexpr const char* MATCH_COUNT_KEY = "MatchCount";
+    static constexpr const char* PLAYER_SCORE_KEY = "PlayerScore";
+
     static inline Ref<ScoreUi> instance;
 
     /// Offline only: adds kill points, and ends the match when a side leads by the victory margin.

@@ -12,6 +12,8 @@
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
 #include "net/web/config_dyncmic_client.h"
+#include "ui/battle/loadout_ui.h"
+#include "ui/battle/score_ui.h"
 #include "ui/game_manager.h"
 #include "ui/menu/infantry_classes.h"
 #include "ui/menu/main_menu.h"
@@ -47,7 +49,7 @@ void UIInfantrySelectPanel::OnFirstFrame() {
     WeaponManager::instance->m_iDisplayIndex = 0;
     UpdateSlot();
     OnClickRandomName();
-    ActorManager::instance->m_iLocalPlayerScore = StoredSettings::GetInt("PlayerScore");
+    ActorManager::instance->m_iLocalPlayerScore = StoredSettings::GetInt(ScoreUi::PLAYER_SCORE_KEY);
     m_pMilitaryRankText->text = ActorManager::instance->GetMilitaryRank();
     if (ADMgr* mediator = ADMgr::Instance()) {
         mediator->OnADComplete.Subscribe(this, std::bind_front(&UIInfantrySelectPanel::OnAdComplete, this));
@@ -98,8 +100,7 @@ void UIInfantrySelectPanel::UpdateSlot() const {
 }
 
 bool UIInfantrySelectPanel::IsLargeEntry(const WeaponManager::EntryPtr& entry) {
-    using Slot = WeaponManager::WeaponSlot;
-    return entry && (entry->slot == Slot::Primary || entry->slot == Slot::LargeGear);
+    return LoadoutUi::IsLargeEntry(entry);
 }
 
 void UIInfantrySelectPanel::OnClickRandomName() const {

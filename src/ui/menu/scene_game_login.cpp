@@ -18,6 +18,7 @@
 #include "net/room/battle_server.h"
 #include "net/web/config_dyncmic_client.h"
 #include "player/touch/input_canvas_root.h"
+#include "ui/battle/score_ui.h"
 #include "ui/game_manager.h"
 #include "ui/menu/infantry_select_panel.h"
 #include "ui/run_forever.h"
@@ -128,7 +129,7 @@ void SceneGameLogin::OnClickOnLineMode() const {
     const int required = ConfigDyncmicClient::ins().NetworkModeUnlockMatchCount;
     if (!Device::Current().IsInternetReachable()) {
         UIManager::Instance()->ShowFlowText("无网络连接", false);
-    } else if (StoredSettings::GetInt("MatchCount") >= required) {
+    } else if (StoredSettings::GetInt(ScoreUi::MATCH_COUNT_KEY) >= required) {
         BattleServer::SelectedNetworkMode = true;
         ShowOnly(Lobby);
     } else {
