@@ -1,10 +1,6 @@
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -12,6 +8,7 @@
 #include "app/game.h"
 #include "bench/battle_meter.h"
 #include "bench/bot_battle.h"
+#include "bench/memory.h"
 #include "engine/core.h"
 #include "engine/render/graphics.h"
 #include "foundation/color_scheme.h"
@@ -27,7 +24,6 @@ constexpr int MAX_BOTS = 1000;
 constexpr float MAX_SECONDS = 86400;
 /// The first wave of bots comes long before this.
 constexpr float MAX_WAIT_FOR_BOTS = 300;
-constexpr double BYTES_PER_MEGABYTE = 1024 * 1024;
 
 struct BenchOptions {
     AppOptions app;
@@ -48,18 +44,6 @@ double MillisecondsOf(clockid_t clock, Work work) {
     const double start = Milliseconds(clock);
     work();
     return Milliseconds(clock) - start;
-}
-
-double ResidentMegabytes() {
-    long total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / BYTES_PER_MEGABYTE;
-}
-
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / BYTES_PER_MEGABYTE;
 }
 
 double Rounded(double value) {

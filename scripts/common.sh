@@ -28,7 +28,7 @@ build() {
     local preset=$1
     shift
     # So that another checkout of the same code finds it in the compiler cache.
-    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "build/$preset" ${1:+--target "$@"} >&2
 }

@@ -8,10 +8,13 @@
 namespace anvil {
 namespace {
 
+/// Drawing them all would take minutes without a graphics card.
+constexpr int FRAMES_PER_DRAW = 20;
+
 /// Whole battles on the real maps, as the benchmark runs them.
 class BotBattleTest : public EngineTest {
 protected:
-    BattleMeter Fight(const char* map, std::uint64_t seed, float seconds) {
+    BattleMeter Fight(const char* map, std::uint64_t seed, float seconds, bool draw = false) {
         engine.emplace(Engine::Options{.seed = seed});
         RegisterContent();
         BotBattle{.map = map, .bots = 40}.Load();
@@ -19,8 +22,8 @@ protected:
         BotCamera::Create();
         EXPECT_TRUE(RunUntil(BattleMeter::HasLivingBot, 60));
         BattleMeter meter;
-        for (float time = 0; time < seconds; time += Time::FIXED_STEP) {
-            RunFrames();
+        for (int frame = 0; frame < RoundToInt(seconds / Time::FIXED_STEP); ++frame) {
+            engine->RunFrame(Time::FIXED_STEP, draw && frame % FRAMES_PER_DRAW == 0);
             meter.Observe();
         }
         return meter;
@@ -46,14 +49,14 @@ TEST_F(BotBattleTest, TheDesertFightsByItself) {
     ExpectALivelyBattle(DESERT_SCENE);
 }
 
-TEST_F(BotBattleTest, ASeedAlwaysGivesTheSameBattle) {
-    const auto hashOf = [&](std::uint64_t seed) {
-        Fight(ISLAND_SCENE, seed, 45);
+TEST_F(BotBattleTest, ASeedAlwaysGivesTheSameBattleDrawnOrNot) {
+    const auto hashOf = [&](std::uint64_t seed, bool draw) {
+        Fight(ISLAND_SCENE, seed, 45, draw);
         return BattleMeter::Hash();
     };
-    const std::uint64_t first = hashOf(7);
-    EXPECT_NE(hashOf(8), first);
-    EXPECT_EQ(hashOf(7), first);
+    const std::uint64_t first = hashOf(7, false);
+    EXPECT_NE(hashOf(8, false), first);
+    EXPECT_EQ(hashOf(7, true), first);
 }
 
 }  // namespace

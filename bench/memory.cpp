@@ -1,0 +1,27 @@
+#include "bench/memory.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace anvil {
+namespace {
+
+constexpr double BYTES_PER_MEGABYTE = 1024 * 1024;
+
+}  // namespace
+
+double ResidentMegabytes() {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / BYTES_PER_MEGABYTE;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / BYTES_PER_MEGABYTE;
+}
+
+}  // namespace anvil
