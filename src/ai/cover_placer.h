@@ -22,6 +22,8 @@ public:
     static constexpr float LEAN_DISTANCE = 0.3f;
     static constexpr float SPHERECAST_RADIUS = 0.1f;
     static constexpr float SPHERECAST_PLAYER_RADIUS = 0.5f;
+    /// Along one edge, the skipped samples keep points this far apart.
+    static constexpr float COVER_POINT_MIN_SPACING = FOUND_POINT_SKIP_SAMPLES * COVER_POINT_SAMPLE_SPACING;
     /// Of two alike points that are closer than this, one goes.
     static constexpr float PRUNE_DISTANCE = 0.8f;
     static constexpr float MIN_CAR_NORMAL_Y = 0.88f;
@@ -30,6 +32,7 @@ public:
     static constexpr int FLAT_TAG = 1;
 
     float vehicleInclinationPenalty = 1000;
+    bool drawWidgets = false;
     /// Replaced by the height of the scene's `WaterLevel`, if it has one.
     float waterHeight = 0;
 

@@ -35,6 +35,7 @@ public:
     float readyTime = 0;
     bool groupedUp = false;
     bool hasSquadVehicle = false;
+    int recentTakingFireEvents = 0;
 
     /// Makes a squad of the members, of whom there must be at least one. The first leads.
     static std::shared_ptr<Squad> Create(Members members, float timeUntilReady);

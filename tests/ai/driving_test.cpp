@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "ai/bot_test.h"
+#include "ai/forced_ai_target.h"
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
+#include "engine/render/render_settings.h"
+#include "vehicles/mounted_weapon.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
 #include "vehicles/water_level.h"
@@ -60,6 +63,56 @@ TEST_F(DrivingTest, APilotClimbsAndFliesToHisTargetAndWalksOnAfterGettingOut) {
     EXPECT_EQ(helicopter.health, helicopter.maxHealth);
     pilot.LeaveVehicle();
     EXPECT_FALSE(pilot.flying || pilot.hasFlightTarget);
+}
+
+TEST_F(DrivingTest, APilotFiresFromHisAttackRunsAndPullsOutOfEach) {
+    StartBattle();
+    RenderSettings::Current().fog = false;
+    auto& enemy = SceneObject::Create("Dummy", {0, 1, 0}).Add<ForcedAiTarget>();
+    enemy.team = TEAM_RED;
+    Vehicle& helicopter = Park(VehicleKind::Helicopter, {20, 0.4f, -190});
+    AiActorController& pilot = Crew(helicopter);
+    pilot.helicopterNewOrderAction.StartLifetime(INFINITE);
+    pilot.helicopterTargetFlightHeight = AiConstants::HELICOPTER_TARGET_FLIGHT_HEIGHT_MIN;
+    pilot.Goto({});
+
+    float steepest = 0;
+    RunUntil([&] { return (steepest = Max(steepest, Angle(helicopter.Object().Up(), Vector3::UP))) > 90; }, 90);
+    EXPECT_GT(helicopter.seats[0]->weapon->lastFired, 0);
+    EXPECT_GT(steepest, AiConstants::HELICOPTER_MAX_PITCH + 10) << "he dives at his target";
+    EXPECT_LT(steepest, 75);
+    EXPECT_EQ(helicopter.health, helicopter.maxHealth);
+}
+
+TEST_F(DrivingTest, ADriverHonksAndBrakesForATeamMateButNotForAnEnemy) {
+    StartBattle({.navigation = true});
+    for (const int team : {TEAM_BLUE, TEAM_RED}) {
+        const float lane = team == TEAM_BLUE ? -50 : 50;
+        Vehicle& jeep = Park(VehicleKind::Jeep, {lane, 0, -60});
+        const Actor& walker = SpawnSoldier(team, {lane + 0.4f, 0, 0});
+        AiActorController& bot = Crew(jeep);
+        RunSeconds(AiConstants::AI_MAX_FIRST_THOUGHT_TIME);
+        bot.Goto({lane, 0, 80});
+        bool honked = false;
+        const auto alongside = [&] {
+            honked = honked || bot.fire;
+            return jeep.Object().Position().z > -3;
+        };
+        ASSERT_TRUE(RunUntil(alongside, 20));
+        EXPECT_EQ(honked, team == TEAM_BLUE);
+        EXPECT_EQ(jeep.Velocity().Length() > 11, team == TEAM_RED) << jeep.Velocity().Length();
+        RunSeconds(4);
+        EXPECT_EQ(walker.dead, team == TEAM_RED);
+    }
+}
+
+TEST_F(DrivingTest, ACarThatRunsIntoTheWaterIsLeftThere) {
+    StartBattle({.navigation = true});
+    Vehicle& jeep = Park(VehicleKind::Jeep, {});
+    const AiActorController& bot = Crew(jeep);
+    SceneObject::Create("Flood", {0, 0.6f, 0}).Add<WaterLevel>();
+    EXPECT_TRUE(RunUntil([&] { return !bot.actor->IsSeated(); }, 4));
+    EXPECT_FALSE(jeep.AiShouldEnter());
 }
 
 TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {

@@ -1,7 +1,10 @@
 #include <array>
+#include <utility>
 
+#include "content/weapons/projectiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "ui/game_manager.h"
 #include "vehicles/tank.h"
 #include "vehicles/vehicle_test.h"
@@ -69,13 +72,15 @@ TEST_F(VehicleLifeTest, ATankBurnsOutKillsWhoIsInsideThrowsItsTowerAndIsReplaced
     RunSeconds(2);
     EXPECT_TRUE(tank->deathParticles->IsPlaying());
     EXPECT_GT(tank->towerRigidbody->Position().y, 15);
+    EXPECT_LT(tank->towerRigidbody->Object().Require<Renderer>().sharedMaterial->tintColor.g, 0.5f) << "it is charred";
     EXPECT_TRUE(IsNear(PositionOf(*tank), battlefield, 5));
     RunSeconds(8.2f);
     EXPECT_FALSE(tank);
     RunSeconds(spawner->spawnTime - 10.5f);
     EXPECT_FALSE(spawner->lastSpawnedVehicle);
     RunSeconds(1);
-    EXPECT_TRUE(spawner->lastSpawnedVehicle);
+    ASSERT_TRUE(spawner->lastSpawnedVehicle);
+    EXPECT_EQ(spawner->lastSpawnedVehicle->Object().Require<Renderer>().sharedMaterial->tintColor.g, 1);
 }
 
 TEST_F(VehicleLifeTest, SpawnersFollowTheirPolicyAndWaitForFreeRoom) {
@@ -131,6 +136,36 @@ TEST_F(VehicleLifeTest, RammingHurtsThoseOnFootAndNeitherCrewNorVehicle) {
     EXPECT_EQ(jeep.health, jeep.maxHealth);
 }
 
+TEST_F(VehicleLifeTest, RammingThrowsASoldierAheadButOnlyAfterHalfASecondAtSpeed) {
+    StartBattle();
+    Vehicle& jeep = Place(VehicleKind::Jeep);
+    const auto rollInto = [&](float speed, float gap) -> Actor& {
+        jeep.Object().SetPose({}, {});
+        jeep.rigidbody->SetVelocity({});
+        Actor& soldier = SpawnSoldier(TEAM_RED, {0, 0, jeep.ramSize.z + gap});
+        RunSeconds(0.5f);
+        const auto passed = [&] {
+            jeep.rigidbody->SetVelocity({0, 0, speed});
+            return soldier.health < Actor::MAX_HEALTH || PositionOf(jeep).z > gap + 0.3f;
+        };
+        EXPECT_TRUE(RunUntil(passed, 5));
+        return soldier;
+    };
+    for (const auto& [speed, gap] : {std::pair(Vehicle::RAM_MIN_SPEED - 0.5f, 3.0f), std::pair(8.0f, 1.0f)}) {
+        Actor& spared = rollInto(speed, gap);
+        EXPECT_EQ(spared.health, Actor::MAX_HEALTH) << speed;
+        spared.Object().SetPosition({speed * 10, 0, 0});
+    }
+
+    const Actor& struck = rollInto(8, 8);
+    EXPECT_TRUE(struck.dead || struck.fallenOver);
+    jeep.Object().SetPose({}, {});
+    jeep.rigidbody->SetVelocity({});
+    const float spot = struck.Position().z;
+    RunSeconds(1);
+    EXPECT_GT(struck.Position().z, spot + 0.5f);
+}
+
 TEST_F(VehicleLifeTest, CrashesCostBySpeedAndTheirSoundKeepsItsPitch) {
     StartBattle({.build = [] { AddBlock({0, 2, 5}, {20, 4, 0.3f}); }});
     Vehicle& jeep = Place(VehicleKind::Jeep);
@@ -151,6 +186,16 @@ TEST_F(VehicleLifeTest, CrashesCostBySpeedAndTheirSoundKeepsItsPitch) {
         EXPECT_NEAR(crash(20), (20 - jeep.crashDamageSpeedThrehshold) * jeep.crashDamageMultiplier, 15);
         EXPECT_NEAR(jeep.impactAudio->pitch, 1, 0.1001f);
     }
+}
+
+TEST_F(VehicleLifeTest, ABagInTheWayIsNoCrash) {
+    StartBattle();
+    Vehicle& helicopter = Place(VehicleKind::Helicopter);
+    MedipackTemplate().Instantiate({0, 30.6f, 5}, {});
+    helicopter.Object().SetPosition({0, 30, 0});
+    helicopter.rigidbody->SetVelocity({0, 0, 25});
+    RunSeconds(1);
+    EXPECT_EQ(helicopter.health, helicopter.maxHealth);
 }
 
 TEST_F(VehicleLifeTest, ClaimsLapseOneByOneAndTheLastToLeaveGivesUpTheVehicle) {

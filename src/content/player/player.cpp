@@ -1,6 +1,7 @@
 #include "content/player/player.h"
 
 #include "actors/actor.h"
+#include "content/physics_layers.h"
 #include "content/soldier/soldier.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_listener.h"
@@ -17,7 +18,6 @@
 namespace anvil {
 namespace {
 
-constexpr int CAPSULE_LAYER = 9;
 constexpr float EYE_HEIGHT = 1.62f;
 /// Near enough for a rifle's stock at the cheek.
 constexpr float FIRST_PERSON_NEAR_PLANE = 0.03f;

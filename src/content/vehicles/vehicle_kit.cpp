@@ -11,6 +11,21 @@ namespace anvil {
 namespace {
 
 constexpr float SUSPENSION_DAMPING_RATIO = 0.55f;
+constexpr Color SOOT{0.38f, 0.33f, 0.34f, 1};
+
+/// Blackens the vehicle beside it as that explodes, so that nobody takes the wreck for a ride.
+class Soot : public Component {
+public:
+    Ref<Vehicle> vehicle;
+
+    void OnFrame() override {
+        if (!vehicle->dead) return;
+        SetEnabled(false);
+        CallLater("Blacken", Vehicle::EXPLODE_TIME, [this] {
+            for (Renderer* part : Object().GetAllInChildren<MeshRenderer>()) part->OwnMaterial().tintColor = SOOT;
+        });
+    }
+};
 
 AudioSource& AddSound(SceneObject& object, Sound sound, float minDistance, float maxDistance) {
     auto& source = object.Add<AudioSource>();
@@ -85,6 +100,7 @@ Rigidbody& FitOut(Vehicle& vehicle, const VehicleSpec& spec, const MeshPtr& mode
     vehicle.damageParticles = AddSmoke(root, spec.engine, spec.size.x * 0.4f);
     vehicle.burnParticles = AddFire(root, spec.engine, spec.size.x * 0.5f);
     vehicle.deathParticles = AddExplosion(root, vehicle.ramOffset, 1.2f + spec.size.x * 0.4f);
+    root.Add<Soot>().vehicle = vehicle;
 
     auto& body = root.Add<Rigidbody>(spec.mass);
     // It glances off walls and banks instead of catching on them.

@@ -3,6 +3,7 @@
 #include "actors/resupply_bags.h"
 #include "content/effects/effects.h"
 #include "content/kit/palette.h"
+#include "content/physics_layers.h"
 #include "content/sounds/sounds.h"
 #include "content/weapons/models/models.h"
 #include "engine/audio/audio_source.h"
@@ -15,8 +16,6 @@
 namespace anvil {
 namespace {
 
-/// Off the level's layer, so that a bag is neither ground to stand on nor cover to hide behind.
-constexpr int LITTER_LAYER = 2;
 constexpr float EFFECT_SIZE_PER_RADIUS = 1 / 6.0f;
 constexpr float BAG_THROW_SPEED = 5;
 constexpr float BAG_LIFETIME = 30;
