@@ -18,12 +18,22 @@ namespace {
 
 /// Far enough ahead of the eyes to be outside the head.
 constexpr float LENS_OFFSET = 0.2f;
+constexpr float BATTLE_ASPECT = 1136.0f / 640;
 
-AiActorController* FirstLivingBot() {
-    for (const Actor* soldier : ActorManager::instance->actors)
-        if (auto* brain = dynamic_cast<AiActorController*>(soldier->controller.Get()); brain && !soldier->dead)
-            return brain;
-    return nullptr;
+/// The eyes of a seated bot are inside a hull.
+bool HasAView(const Actor& soldier) {
+    return !soldier.dead && !soldier.IsSeated();
+}
+
+/// The first with a view, or else any that lives.
+AiActorController* BotToFollow() {
+    AiActorController* living = nullptr;
+    for (const Actor* soldier : ActorManager::instance->actors) {
+        auto* brain = dynamic_cast<AiActorController*>(soldier->controller.Get());
+        if (brain && HasAView(*soldier)) return brain;
+        if (!living && !soldier->dead) living = brain;
+    }
+    return living;
 }
 
 }  // namespace
@@ -48,13 +58,22 @@ BotCamera& BotCamera::Create() {
 
     SceneObject& object = SceneObject::Create("Bot Camera", scenery.Object().Position(), scenery.Object().Rotation());
     object.tag = Camera::MAIN_TAG;
-    object.Add<Camera>().cullingMask = SceneryCamera::instance->cullingMask;
+    auto& camera = object.Add<Camera>();
+    camera.cullingMask = SceneryCamera::instance->cullingMask;
+    camera.aspect = BATTLE_ASPECT;
     return object.Add<BotCamera>();
+}
+
+void BotCamera::Shoot(const std::function<void()>& draw) {
+    auto& camera = Object().Require<Camera>();
+    camera.aspect = 0;
+    draw();
+    camera.aspect = BATTLE_ASPECT;
 }
 
 void BotCamera::OnAfterFrame() {
     if (ScoreUi::instance && ScoreUi::instance->GameHasBeenOver) ScoreUi::instance->HideVictoryScreen();
-    if (!followed || followed->actor->dead) followed = FirstLivingBot();
+    if (!followed || !HasAView(*followed->actor)) followed = BotToFollow();
     if (!followed) return;
     const Quaternion facing = Quaternion::Look(followed->FacingDirection());
     Object().SetPose(followed->eyeTransform->Position() + facing * Vector3::FORWARD * LENS_OFFSET, facing);

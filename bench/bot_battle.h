@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -21,11 +22,14 @@ struct BotBattle {
 };
 
 /// Keeps the main camera at the eyes of a living bot, and the screens that wait for a player out of its way. Which bots
-/// are in view decides how often they are updated, so a battle depends on it.
+/// are in view decides how often they are updated, so the battle is fought in a view of one shape, whatever the picture's.
 class BotCamera : public Component {
 public:
     /// In a battle that has loaded.
     static BotCamera& Create();
+
+    /// Gives the camera the shape of the screen while `draw` runs.
+    void Shoot(const std::function<void()>& draw);
 
     void OnAfterFrame() override;
 

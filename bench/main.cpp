@@ -57,20 +57,64 @@ Json Summarise(std::vector<double> times) {
             {"max", Rounded(times.back())}};
 }
 
-/// Answers the seconds from the load's start to the end of the battle's first frame.
-double StartBattle(Game& game, const BotBattle& battle) {
-    battle.Load();
-    const double loadTime = MillisecondsOf(CLOCK_MONOTONIC, [&] {
-        game.RunFrame();
-        game.RunFrame();
-    });
-    if (!GameManager::instance->ingame) throw std::runtime_error("\"" + battle.map + "\" is not a battle map");
-    BotCamera::Create();
-    while (battle.bots > 0 && !BattleMeter::HasLivingBot()) {
-        if (Time::SinceSceneLoad() > MAX_WAIT_FOR_BOTS) throw std::runtime_error("no bot has spawned");
-        game.RunFrame();
+double TimeFrame(Game& game) {
+    return MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { game.RunFrame(); });
+}
+
+/// Draws frames, and keeps what they cost.
+class DrawMeter {
+public:
+    void Draw(BotCamera& camera) {
+        processTime += MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] {
+            threadTime += MillisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] {
+                wallTimes.push_back(MillisecondsOf(CLOCK_MONOTONIC, [&] { DrawAndFinish(camera); }));
+            });
+        });
+        triangles += Graphics::LastFrame().triangles;
+        calls += Graphics::LastFrame().drawCalls;
     }
-    return loadTime / 1e3;
+
+    static void DrawAndFinish(BotCamera& camera) {
+        camera.Shoot(Graphics::DrawFrame);
+        Graphics::Finish();
+    }
+
+    /// Also logs the figures that a busy machine does not distort.
+    Json Report() const {
+        const double frames = static_cast<double>(wallTimes.size());
+        Log::Info("A drawn frame: {:.0f} triangles, {:.0f} calls, {:.1f} ms of processor time, {:.1f} on the game's thread",
+                  triangles / frames, calls / frames, processTime / frames, threadTime / frames);
+        Json summary = Summarise(wallTimes);
+        Log::Info("The slowest took {:.0f} ms", summary["max"].get<double>());
+        summary.erase("max");
+        return summary;
+    }
+
+private:
+    std::vector<double> wallTimes;
+    double processTime = 0;
+    double threadTime = 0;
+    double triangles = 0;
+    double calls = 0;
+};
+
+/// Up to the end of the battle's first frame.
+BotCamera& LoadBattle(Game& game, const BenchOptions& options) {
+    game.RunFrame();
+    game.RunFrame();
+    if (!GameManager::instance->ingame) throw std::runtime_error("\"" + options.battle.map + "\" is not a battle map");
+    BotCamera& camera = BotCamera::Create();
+    if (options.draw) DrawMeter::DrawAndFinish(camera);
+    return camera;
+}
+
+/// Answers the time of the frame in which they come, which is the first that counts.
+double WaitForBots(Game& game, const BotBattle& battle) {
+    while (Time::SinceSceneLoad() < MAX_WAIT_FOR_BOTS) {
+        const double frameTime = TimeFrame(game);
+        if (battle.bots == 0 || BattleMeter::HasLivingBot()) return frameTime;
+    }
+    throw std::runtime_error("no bot has spawned");
 }
 
 void LogOutcome(const BattleMeter& meter) {
@@ -82,28 +126,26 @@ void LogOutcome(const BattleMeter& meter) {
 Json Run(const BenchOptions& options) {
     Game game(options.app);
     if (options.draw || !options.screenshot.empty()) Graphics::Start();
-    Json report = {{"load_s", Rounded(StartBattle(game, options.battle))}};
+    options.battle.Load();
+    const double loadStart = Milliseconds(CLOCK_MONOTONIC);
+    BotCamera& camera = LoadBattle(game, options);
+    Json report = {{"load_s", Rounded((Milliseconds(CLOCK_MONOTONIC) - loadStart) / 1e3)}};
 
     const int frames = std::max(RoundToInt(options.seconds / Time::FIXED_STEP), 1);
-    std::vector<double> frameTimes(frames), drawTimes(options.draw ? frames : 0);
+    std::vector<double> frameTimes(frames);
     BattleMeter meter;
+    DrawMeter drawing;
     double residentAtHalfTime = 0;
     for (int frame = 0; frame < frames; ++frame) {
         if (frame == frames / 2) residentAtHalfTime = ResidentMegabytes();
-        frameTimes[frame] = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { game.RunFrame(); });
+        frameTimes[frame] = frame == 0 ? WaitForBots(game, options.battle) : TimeFrame(game);
         meter.Observe();
-        if (!options.draw) continue;
-        drawTimes[frame] = MillisecondsOf(CLOCK_MONOTONIC, [] {
-            Graphics::DrawFrame();
-            Graphics::Finish();
-        });
+        if (options.draw) drawing.Draw(camera);
     }
 
+    Log::Info("The slowest frame was number {}", std::ranges::max_element(frameTimes) - frameTimes.begin());
     report["frame_ms"] = Summarise(frameTimes);
-    if (options.draw) {
-        report["draw_ms"] = Summarise(drawTimes);
-        report["draw_ms"].erase("max");
-    }
+    if (options.draw) report["draw_ms"] = drawing.Report();
     report["rss_mb"] = Rounded(PeakResidentMegabytes());
     report["rss_growth_mb"] = Rounded(ResidentMegabytes() - residentAtHalfTime);
     report["deaths"] = meter.deaths;
@@ -115,7 +157,7 @@ Json Run(const BenchOptions& options) {
                         {"helicopter", RoundToInt(meter.metres.helicopter)},
                         {"boat", RoundToInt(meter.metres.boat)}};
     LogOutcome(meter);
-    if (!options.screenshot.empty()) Graphics::Capture().SavePng(options.screenshot);
+    if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();
     report["hash"] = Format("{:016x}", BattleMeter::Hash());
     return report;

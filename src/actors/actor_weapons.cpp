@@ -50,7 +50,8 @@ void Actor::SpawnWeapon(const WeaponManager::EntryPtr& entry, int slotNumber) {
     if (Weapon* previous = weapons.at(slotNumber)) DropWeapon(previous);
     if (!entry) return;
 
-    SceneObject& made = entry->template_.Instantiate();
+    const bool plain = aiControlled && entry->thirdPersonTemplate;
+    SceneObject& made = (plain ? entry->thirdPersonTemplate : entry->template_).Instantiate();
     made.name = entry->name;
     Weapon& weapon = made.Require<Weapon>();
     weapon.entry = entry;

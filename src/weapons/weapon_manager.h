@@ -24,6 +24,8 @@ public:
         Sprite image{};
         /// Its root carries a `Weapon`.
         Template template_{};
+        /// Optional: the same without the first-person parts, which a bot would only strip. A wave arms hundreds.
+        Template thirdPersonTemplate{};
         WeaponSlot slot = WeaponSlot::Primary;
         /// Not offered on the loadout screen.
         bool hidden = false;

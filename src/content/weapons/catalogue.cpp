@@ -24,12 +24,14 @@ public:
     explicit WeaponKit(WeaponSpec weaponSpec);
 
     void Build(SceneObject& root) const;
+    Weapon& BuildThirdPerson(SceneObject& root) const;
     const Sprite& Picture() const { return picture; }
 
 private:
     void AddFirstPerson(Weapon& weapon) const;
     void AddThirdPerson(Weapon& weapon) const;
     void AddSound(Weapon& weapon) const;
+    void AddEcho(Weapon& weapon) const;
 
     WeaponSpec spec;
     WeaponModel model;
@@ -113,6 +115,13 @@ WeaponKit::WeaponKit(WeaponSpec weaponSpec)
 }
 
 void WeaponKit::Build(SceneObject& root) const {
+    Weapon& weapon = BuildThirdPerson(root);
+    AddEcho(weapon);
+    // What is switched on and off is worn, not held.
+    if (!weapon.IsToggleable()) AddFirstPerson(weapon);
+}
+
+Weapon& WeaponKit::BuildThirdPerson(SceneObject& root) const {
     Weapon& weapon = spec.addKind(root, spec);
     weapon.configuration = spec.configuration;
     weapon.uiSprite = picture;
@@ -120,8 +129,7 @@ void WeaponKit::Build(SceneObject& root) const {
     weapon.configuration.muzzle = root.AddChild(MUZZLE_NODE, muzzle.position, muzzle.rotation);
     AddSound(weapon);
     AddThirdPerson(weapon);
-    // What is switched on and off is worn, not held.
-    if (!weapon.IsToggleable()) AddFirstPerson(weapon);
+    return weapon;
 }
 
 void WeaponKit::AddFirstPerson(Weapon& weapon) const {
@@ -157,6 +165,9 @@ void WeaponKit::AddSound(Weapon& weapon) const {
     source.clip = spec.sound;
     source.minDistance = spec.loudness;
     source.maxDistance = spec.loudness * SOUND_REACH_PER_LOUDNESS;
+}
+
+void WeaponKit::AddEcho(Weapon& weapon) const {
     if (spec.flashSize == 0) return;
     auto& echo = weapon.Object().AddChild("Echo").Add<AudioSource>();
     echo.clip = SoundClip(Sound::ShotEcho);
@@ -169,9 +180,11 @@ std::vector<WeaponManager::WeaponEntry> MakeEntries() {
     for (const std::vector<WeaponSpec>& table : {GunSpecs(), GearSpecs()}) {
         for (const WeaponSpec& spec : table) {
             const auto kit = std::make_shared<const WeaponKit>(spec);
+            const Template thirdPerson(spec.name, [kit](SceneObject& root) { kit->BuildThirdPerson(root); });
             entries.push_back({.name = spec.name,
                                .image = kit->Picture(),
                                .template_ = Template(spec.name, [kit](SceneObject& root) { kit->Build(root); }),
+                               .thirdPersonTemplate = thirdPerson,
                                .slot = spec.slot,
                                .ADTimes = spec.adTimes});
         }

@@ -14,7 +14,6 @@ namespace anvil {
 struct ScheduledTask {
     Component* owner = nullptr;
     double due = 0;
-    std::uint64_t order = 0;
     int waitingSinceFrame = 0;
 
     RoutineId id = RoutineId::None;
@@ -38,24 +37,31 @@ constexpr double ROUNDING = 1e-5;
 class TimedQueue {
 public:
     void Push(TaskPointer task) {
-        heap.push_back(std::move(task));
-        std::push_heap(heap.begin(), heap.end(), Later);
+        heap.push_back({task->due, ++lastOrder, std::move(task)});
+        std::push_heap(heap.begin(), heap.end());
     }
 
     void TakeDue(double now, TaskList& due) {
-        while (!heap.empty() && heap.front()->due <= now + ROUNDING) {
-            std::pop_heap(heap.begin(), heap.end(), Later);
-            due.push_back(std::move(heap.back()));
+        while (!heap.empty() && heap.front().due <= now + ROUNDING) {
+            std::pop_heap(heap.begin(), heap.end());
+            due.push_back(std::move(heap.back().task));
             heap.pop_back();
         }
     }
 
 private:
-    static bool Later(const TaskPointer& a, const TaskPointer& b) {
-        return std::tie(a->due, a->order) > std::tie(b->due, b->order);
-    }
+    /// Carries its own key, so that sorting does not reach into thousands of tasks.
+    struct Entry {
+        double due;
+        std::uint64_t order;
+        TaskPointer task;
 
-    TaskList heap;
+        /// The earliest ranks highest.
+        bool operator<(const Entry& other) const { return std::tie(due, order) > std::tie(other.due, other.order); }
+    };
+
+    std::vector<Entry> heap;
+    std::uint64_t lastOrder = 0;
 };
 
 struct Queues {
@@ -68,12 +74,10 @@ struct Queues {
 
 Queues queues;
 ScheduledTask* runningTask = nullptr;
-std::uint64_t lastOrder = 0;
 unsigned lastRoutineId = 0;
 
 void PushTimed(TimedQueue& queue, TaskPointer task, double due) {
     task->due = due;
-    task->order = ++lastOrder;
     queue.Push(std::move(task));
 }
 
