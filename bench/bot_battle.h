@@ -22,7 +22,8 @@ struct BotBattle {
 };
 
 /// Keeps the main camera at the eyes of a living bot, and the screens that wait for a player out of its way. Which bots
-/// are in view decides how often they are updated, so the battle is fought in a view of one shape, whatever the picture's.
+/// are in view decides how often they are updated, so the battle is fought in a view of one shape, whatever the
+/// picture's.
 class BotCamera : public Component {
 public:
     /// In a battle that has loaded.

@@ -82,8 +82,9 @@ public:
     /// Also logs the figures that a busy machine does not distort.
     Json Report() const {
         const double frames = static_cast<double>(wallTimes.size());
-        Log::Info("A drawn frame: {:.0f} triangles, {:.0f} calls, {:.1f} ms of processor time, {:.1f} on the game's thread",
-                  triangles / frames, calls / frames, processTime / frames, threadTime / frames);
+        Log::Info(
+            "A drawn frame: {:.0f} triangles, {:.0f} calls, {:.1f} ms of processor time, {:.1f} on the game's thread",
+            triangles / frames, calls / frames, processTime / frames, threadTime / frames);
         Json summary = Summarise(wallTimes);
         Log::Info("The slowest took {:.0f} ms", summary["max"].get<double>());
         summary.erase("max");
