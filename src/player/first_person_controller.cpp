@@ -99,7 +99,7 @@ void FirstPersonController::OnFixedStep() {
     } else if (onFoot) {
         m_MoveDir += Physics::GRAVITY * (m_GravityMultiplier * Time::FIXED_STEP);
     }
-    if (onFoot) m_CharacterController->Move(m_MoveDir * Time::FIXED_STEP);
+    if (onFoot) m_CollisionFlags = m_CharacterController->Move(m_MoveDir * Time::FIXED_STEP);
 
     const float pace = Velocity().Length() + speed * (m_IsWalking ? 1 : m_RunstepLenghten);
     ProgressStepCycle(pace);
@@ -156,9 +156,12 @@ void FirstPersonController::UpdateCameraPosition(float pace) {
     cameraParent->SetLocalPosition(position + Vector3::DOWN * m_JumpBob.Offset());
 }
 
-void FirstPersonController::PushBody(const RaycastHit& hit) const {
+void FirstPersonController::PushBody(const RaycastHit& hit) {
+    // The move that touches the body has not returned yet; by the flags of the one before, nothing would ever be
+    // pushed.
+    m_CollisionFlags = m_CharacterController->Flags();
     Rigidbody* body = hit.collider->AttachedRigidbody();
-    if (m_CharacterController->Flags().OnlyBelow() || !body || body->IsKinematic()) return;
+    if (m_CollisionFlags.OnlyBelow() || !body || body->IsKinematic()) return;
     body->AddForceAtPosition(Velocity() * PUSH_FACTOR, hit.point, ForceMode::Impulse);
 }
 

@@ -72,7 +72,7 @@ private:
     void UpdateCameraPosition(float pace);
     void PlayFootstep();
     void PlaySound(const AudioClipPtr& clip);
-    void PushBody(const RaycastHit& hit) const;
+    void PushBody(const RaycastHit& hit);
 
     float stickx = 0;
     float sticky = 0;
@@ -89,6 +89,7 @@ private:
     Vector2 m_Input;
     Vector3 m_MoveDir;
     Ref<CharacterController> m_CharacterController;
+    CollisionFlags m_CollisionFlags;
     Vector3 m_OriginalCameraPosition;
     float m_StepCycle = 0;
     float m_NextStep = 0;

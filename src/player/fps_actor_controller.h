@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "actors/actor_controller.h"
@@ -8,6 +9,7 @@
 
 namespace anvil {
 
+struct AudioMixerGroup;
 class Camera;
 class CharacterController;
 class Collider;
@@ -129,6 +131,10 @@ public:
     Ref<SoundBank> bulletFlybySoundbank;
     /// What the auto-fire assist's ray can strike.
     LayerMask autoShotMask = 0;
+    /// The first-person sounds' output, and its settings for normal and for deafened hearing. Nothing switches them.
+    std::shared_ptr<AudioMixerGroup> mixer;
+    std::shared_ptr<const AudioMixerGroup> defaultMix;
+    std::shared_ptr<const AudioMixerGroup> deafMix;
 
     bool inputEnabled = true;
     bool crouching = false;

@@ -1,5 +1,6 @@
 #include "drive/state.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "actors/actor.h"
@@ -76,12 +77,10 @@ std::string DescribeState() {
         state["score"] = {board->blueScore, board->redScore};
         state["flags"] = {board->blueFlags, board->redFlags};
         state["actors"] = ActorManager::instance->actors.size();
-        state["vehicles"] = ActorManager::instance->vehicles.size();
+        // The registry lists none online.
+        state["vehicles"] = std::ranges::count(Scenes::FindAll<Vehicle>(), false, &Vehicle::dead);
         state["player"] = DescribePlayer(*FpsActorController::instance);
-        if (BattleServer::ins) {
-            state["vehicles"] = Scenes::FindAll<Vehicle>().size();
-            state["room"] = DescribeRoom(*BattleServer::ins);
-        }
+        if (BattleServer::ins) state["room"] = DescribeRoom(*BattleServer::ins);
     }
     // Texts may come from a server, and need not be valid UTF-8.
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);

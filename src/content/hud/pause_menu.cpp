@@ -2,12 +2,14 @@
 #include "content/menu/menu.h"
 #include "engine/core.h"
 #include "ui/battle/ingame_menu_ui.h"
+#include "ui/game_manager.h"
 
 namespace anvil::ui {
 
 void AddPauseMenu(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "Pause Menu", PAUSE_ORDER);
     auto& menu = canvas.Add<IngameMenuUi>();
+    if (GameManager::instance) menu.mixer = GameManager::instance->fpMixerGroup;
     AddVeil(canvas);
     SceneObject& window =
         AddWindow(canvas, "Window", At(CENTER, {0, -14}, {760, 468}), {"暂停", "PAUSED"}, Icon::Pause);

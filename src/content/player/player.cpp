@@ -14,6 +14,7 @@
 #include "player/first_person_controller.h"
 #include "player/fps_actor_controller.h"
 #include "player/player_fp_parent.h"
+#include "ui/game_manager.h"
 
 namespace anvil {
 namespace {
@@ -23,6 +24,8 @@ constexpr float EYE_HEIGHT = 1.62f;
 constexpr float FIRST_PERSON_NEAR_PLANE = 0.03f;
 /// Wide enough to keep a body on the ground in a level view.
 constexpr float THIRD_PERSON_FOV = 80;
+
+constexpr float DEAFENED_VOLUME = 0.25f;
 
 /// Soldiers on foot, and the level and the vehicles that shield them.
 constexpr LayerMask AUTO_SHOT_MASK = MaskOf(0) | MaskOf(8) | MaskOf(12);
@@ -84,6 +87,9 @@ void BuildPlayer(SceneObject& root) {
     // input in that same frame.
     auto& controller = root.Add<FpsActorController>();
     controller.autoShotMask = AUTO_SHOT_MASK;
+    if (GameManager::instance) controller.mixer = GameManager::instance->fpMixerGroup;
+    controller.defaultMix = std::make_shared<AudioMixerGroup>();
+    controller.deafMix = std::make_shared<AudioMixerGroup>(AudioMixerGroup{.volume = DEAFENED_VOLUME});
     const Vector3 feet = Vector3::DOWN * (FpsActorController::STAND_HEIGHT / 2);
 
     controller.actor = BuildSoldier(root.AddChild("Soldier", feet)).actor;

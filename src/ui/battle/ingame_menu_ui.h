@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace anvil {
 
+struct AudioMixerGroup;
 class Canvas;
 class Dropdown;
 
@@ -30,6 +33,8 @@ public:
 
     /// Low, normal, ultimate.
     Ref<Dropdown> qualit;
+    /// The menu has no volume control, and leaves it alone.
+    std::shared_ptr<AudioMixerGroup> mixer;
 
 private:
     void ShowCurrentQuality();
