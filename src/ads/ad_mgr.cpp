@@ -21,6 +21,18 @@ const std::map<std::string, void (IADManager::*)(const std::string&)> TEXT_OPERA
     {"ADLoad", &IADManager::ADLoad},
 };
 
+/// A tree that keeps its members' order copies them recursively as it grows, and searches them one by one. So a
+/// document far beyond any real one would overflow the stack or stall the game; it is refused instead.
+Json ParseInOrder(const std::string& document) {
+    constexpr int MAX_DEPTH = 32;
+    constexpr int MAX_TOKENS = 20000;
+    int tokens = 0;
+    return Json::parse(document, [&tokens](int depth, Json::parse_event_t, const Json&) {
+        if (depth > MAX_DEPTH || ++tokens > MAX_TOKENS) throw std::runtime_error("The configuration is too large");
+        return true;
+    });
+}
+
 void Configure(IADManager& adapter, const std::string& className, const Json& entry) {
     if (!entry.is_object()) throw std::runtime_error(className + " is not an object");
     for (const auto& [name, value] : entry.items()) {
@@ -47,7 +59,7 @@ void ADMgr::InitSDK(const std::string& document) {
 
 bool ADMgr::InitSDKByJsonConfig(const std::string& document) {
     if (document.empty()) return false;
-    const Json root = Json::parse(document);
+    const Json root = ParseInOrder(document);
     if (!root.is_object()) throw std::runtime_error("The configuration is not a JSON object");
     for (const auto& [name, entry] : root.items()) {
         const AdSlot* slot = AdSlot::Named(name);

@@ -3,7 +3,7 @@
 #include "ads/ad_mgr.h"
 #include "ads/ad_slots.h"
 #include "ads/reporter.h"
-#include "engine/math/random.h"
+#include "engine/math/background_random.h"
 #include "net/web/config_dyncmic_client.h"
 
 namespace anvil {
@@ -21,13 +21,17 @@ bool ShowFirstReady(const std::vector<std::string>& order, EADSDKType csj, EADSD
             adapter.ADShow();
             return true;
         }
-        if (ADMgr* mediator = ADMgr::Instance())
-            mediator->LoadAD(type, std::to_string(Random().RangeInt(1, MAX_USER_ID + 1)));
+        AdMgrHelper::Load(type);
     }
     return false;
 }
 
 }  // namespace
+
+void AdMgrHelper::Load(EADSDKType type) {
+    if (ADMgr* mediator = ADMgr::Instance())
+        mediator->LoadAD(type, std::to_string(BackgroundRandom().RangeInt(1, MAX_USER_ID + 1)));
+}
 
 bool AdMgrHelper::ShowADGeneral(int placement) {
     if (placement == BANNER) return ShowBanner();

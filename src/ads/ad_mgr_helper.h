@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/ad_types.h"
+
 namespace anvil {
 
 /// How the game shows an ad. Each operation walks the configured order of networks, shows the first ad that is ready,
@@ -15,6 +17,9 @@ public:
     static bool ShowBanner();
     static bool ShowFullScreen();
     static bool ShowReward();
+
+    /// Asks the slot's network for an ad, under a random user id.
+    static void Load(EADSDKType type);
 };
 
 }  // namespace anvil

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/math/background_random.h"
 #include "engine/math/random.h"
 #include "engine/navigation/seeker.h"
 #include "engine/physics/physics.h"
@@ -33,6 +34,7 @@ Engine::Engine(const Options& options) {
     quitRequested = false;
     Time::clocks = {};
     Random() = RandomStream(options.seed);
+    BackgroundRandom() = RandomStream(~options.seed);
     Graphics::overlay = Widgets::Paint;
 }
 

@@ -1,8 +1,7 @@
 #include "ui/run_forever.h"
 
-#include <random>
-
 #include "ads/ad_mgr.h"
+#include "ads/ad_mgr_helper.h"
 #include "engine/core.h"
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/stored_settings.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr float PRELOAD_DELAY = 0.1f;
 constexpr EADSDKType PRELOADED_SLOTS[] = {EADSDKType::CSJFullscreen, EADSDKType::CSJReward, EADSDKType::CSJBanner,
                                           EADSDKType::GDTInter,      EADSDKType::GDTBanner, EADSDKType::GDTReward};
-constexpr int HIGHEST_AD_USER_ID = 9999999;
 /// A probe's answer of this length or less counts as none.
 constexpr std::size_t LONGEST_EMPTY_ANSWER = 3;
 
@@ -91,11 +89,7 @@ void RunForever::StartAds(const std::string& document) {
 
 Routine RunForever::AsyncLoadAD() {
     co_await WaitSeconds(PRELOAD_DELAY);
-    // Not the game's own source: when a download ends must not change a battle.
-    RandomStream ids(std::random_device{}());
-    if (ADMgr* mediator = ADMgr::Instance())
-        for (const EADSDKType slot : PRELOADED_SLOTS)
-            mediator->LoadAD(slot, std::to_string(ids.RangeInt(1, HIGHEST_AD_USER_ID + 1)));
+    for (const EADSDKType slot : PRELOADED_SLOTS) AdMgrHelper::Load(slot);
 }
 
 Routine RunForever::CheckNetError() {

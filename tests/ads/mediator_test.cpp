@@ -39,6 +39,16 @@ TEST_F(AdsTest, AFaultyDocumentFailsAndMayBeTriedAgain) {
     }
 }
 
+TEST_F(AdsTest, AMonstrousDocumentIsRefused) {
+    constexpr int COUNT = 200000;
+    const std::string deep = std::string(COUNT, '[') + std::string(COUNT, ']');
+    std::string wide;
+    for (int i = 0; i < COUNT; ++i) wide += Format(R"("{}": 0, )", i);
+
+    EXPECT_THROW(mediator.InitSDK(R"({"a": )" + deep + R"(, "b": 0, "c": 0})"), std::runtime_error);
+    EXPECT_THROW(mediator.InitSDK("{" + wide + R"("b": 0})"), std::runtime_error);
+}
+
 TEST_F(AdsTest, AShowIsRetriedOnceAndClosedViewsDrainInRealTime) {
     mediator.InitSDK(R"({"CSJBannerADMgr": {}, "GDTInterADMgr": {}})");
     Time::SetScale(0);
@@ -94,6 +104,17 @@ TEST_F(DesktopAdsTest, WithoutABridgeNoNetworkShowsAnything) {
 
     ExpectError("getIMEI error: ");
     EXPECT_EQ(NativeApi::getIMEI(), "");
+}
+
+TEST_F(DesktopAdsTest, ThePlatformMarkersSwitchOffOnlyWhatAndroidLacks) {
+    SceneObject& unused = SceneObject::Create("Unused");
+    unused.Add<AndroidDisableComponent>();
+    SceneObject& quality = SceneObject::Create("Quality");
+    quality.Add<IOSUltraQualityCrashBugfix>();
+    quality.Add<NativeApi>();
+    RunFrames();
+    EXPECT_FALSE(unused.IsActiveSelf());
+    EXPECT_TRUE(quality.IsActiveSelf());
 }
 
 TEST_F(DesktopAdsTest, AnalyticsRecordsCountOnlyOnceAHostHasStarted) {

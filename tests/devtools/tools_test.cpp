@@ -46,7 +46,7 @@ TEST_F(DeveloperScene, PortraitsShowTheWholeWeaponAtBothSizes) {
         Bounds shape;
         for (int y = 0; y < portrait.height; ++y) {
             for (int x = 0; x < portrait.width; ++x) {
-                if (portrait.At(x, y).a > 0) shape.Include(Vector3(x, y, 0));
+                if (portrait.At(x, y).r > portrait.At(0, 0).r) shape.Include(Vector3(x, y, 0));
             }
         }
         EXPECT_GT(shape.Size().x, width * 0.4f) << scene;

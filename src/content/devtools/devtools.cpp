@@ -35,8 +35,6 @@ Camera& AddStudioCamera(Vector3 position, Vector3 target) {
     Camera& camera = AddViewer(position, target);
     camera.orthographic = true;
     camera.farClipPlane = 20;
-    // White, so that the rim of the silhouette fades without darkening.
-    camera.backgroundColor = Color::WHITE.WithAlpha(0);
     return camera;
 }
 

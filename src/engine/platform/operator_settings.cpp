@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t MIN_GATEWAY_KEY_LENGTH = 16;
-
 // A reader stores a value in its field, or answers false for one that is not of its kind.
 
 bool Text(const Json& value, std::string& field) {
@@ -44,7 +42,7 @@ bool TwoAddresses(const Json& value, std::array<std::string, 2>& field) {
 }
 
 bool KeyText(const Json& value, std::string& field) {
-    return Text(value, field) && field.size() >= MIN_GATEWAY_KEY_LENGTH &&
+    return Text(value, field) && !field.empty() &&
            std::all_of(field.begin(), field.end(), [](unsigned char letter) { return letter < 0x80; });
 }
 
@@ -102,7 +100,7 @@ constexpr Key KEYS[] = {
     {"profile_url", Into<&OperatorSettings::profileUrl, WebAddress>, "an http or https address"},
     {"community_web_prefix", Into<&OperatorSettings::communityWebPrefix, WebAddress>, "an http or https address"},
     {"community_store_prefix", Into<&OperatorSettings::communityStorePrefix, Text>, "a text"},
-    {"gateway_key", Into<&OperatorSettings::gatewayKey, KeyText>, "a text of at least 16 ASCII characters"},
+    {"gateway_key", Into<&OperatorSettings::gatewayKey, KeyText>, "a text of ASCII characters"},
     {"room_send_key", Into<&OperatorSettings::roomSendKey, HexKey>, "16 hexadecimal digits"},
     {"room_receive_key", Into<&OperatorSettings::roomReceiveKey, HexKey>, "16 hexadecimal digits"},
     {"room_address", Into<&OperatorSettings::roomAddress, Text>, "a text"},

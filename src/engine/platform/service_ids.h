@@ -25,9 +25,9 @@ struct ServiceIds {
     std::string audienceInterstitial = "000000000000000_000000000000302";
     std::string audienceBanner = "000000000000000_000000000000303";
 
-    std::string gadReward = "ca-app-pub-0000000000000000/0000000101";
-    std::string gadInterstitial = "ca-app-pub-0000000000000000/0000000102";
-    std::string gadBanner = "ca-app-pub-0000000000000000/0000000103";
+    std::string gadReward = "placeholder0000000000000000/0000000101";
+    std::string gadInterstitial = "placeholder0000000000000000/0000000102";
+    std::string gadBanner = "placeholder0000000000000000/0000000103";
 
     std::string ironSourceApp = "00000000";
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -42,7 +43,7 @@ std::optional<Values> Parse(const std::string& text) {
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
             parsed[key] = value.get<int>();
-        } else if (value.is_number_float()) {
+        } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
             parsed[key] = value.get<float>();
         } else if (value.is_string()) {
             parsed[key] = value.get<std::string>();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core.h"
+#include "engine/math/background_random.h"
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/web_request.h"
 #include "net/dev_config.h"
@@ -35,7 +36,7 @@ struct Login {
 void ConnectToOneOf(const ServerList& list) {
     const auto servers = list.Servers();
     if (servers.empty()) return;
-    const ServerPairInfo& chosen = *servers[Random().RangeInt(0, static_cast<int>(servers.size()))];
+    const ServerPairInfo& chosen = *servers[BackgroundRandom().RangeInt(0, static_cast<int>(servers.size()))];
     RpcClient::ins().Connect(chosen.ip, chosen.port);
     for (const auto& server : servers) server->Dispose();
 }
@@ -109,7 +110,7 @@ void GatewayServer::StartCheck() {
 }
 
 Routine GatewayServer::AsyncCheck() {
-    co_await WaitSeconds(Random().Range(MIN_RETRY_WAIT, MAX_RETRY_WAIT));
+    co_await WaitSeconds(BackgroundRandom().Range(MIN_RETRY_WAIT, MAX_RETRY_WAIT));
     StartCheck();
 }
 
@@ -140,7 +141,7 @@ Routine GatewayServer::Check() {
     } else {
         // A failed download says nothing about the gateways, so the retry asks the web server again.
         _cache.reset();
-        co_await WaitRealSeconds(Random().Range(MIN_BAD_LIST_WAIT, MAX_BAD_LIST_WAIT));
+        co_await WaitRealSeconds(BackgroundRandom().Range(MIN_BAD_LIST_WAIT, MAX_BAD_LIST_WAIT));
         _co_check_ = RoutineId::None;
         OnServerConnectFaild();
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "engine/math/background_random.h"
 #include "foundation/utils.h"
 #include "net/dev_config.h"
 #include "net/gateway/client_rpc_wrapper.h"
@@ -99,8 +100,8 @@ void RpcClient::ResetForHotUpdate() {
 
 void RpcClient::OnTcpStatusChange(Status status) {
     if (status == Status::Connected) {
-        tick = Random().Range(0, MAX_TICK_HEAD_START);
-        tick += Random().Range(MIN_TICK_JITTER, MAX_TICK_JITTER);
+        tick = BackgroundRandom().Range(0, MAX_TICK_HEAD_START);
+        tick += BackgroundRandom().Range(MIN_TICK_JITTER, MAX_TICK_JITTER);
     } else if (status == Status::Disconnected && _Status == Status::Connected) {
         tick = 0;
     }

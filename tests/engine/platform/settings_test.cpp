@@ -113,7 +113,7 @@ TEST(OperatorSettingsTest, NamesTheFault) {
         {R"({"web_bass": "http://a"})", R"(unknown key "web_bass")"},
         {R"({"web_base": "ftp://a"})", R"("web_base" must be)"},
         {R"({"probe_urls": ["http://a"]})", R"("probe_urls" must be)"},
-        {R"({"gateway_key": "short"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": ""})", R"("gateway_key" must be)"},
         {R"({"room_send_key": "010203040506070g"})", R"("room_send_key" must be)"},
         {R"({"room_receive_key": 102030405060708})", R"("room_receive_key" must be)"},
         {R"({"player_uuid": 18446744073709551615})", R"("player_uuid" must be)"},
