@@ -14,7 +14,7 @@ void RegisterDeveloperTools();
 
 const Template& CheatPanelTemplate();
 
-/// The two cameras and the quad that make a white-on-slate silhouette of the catalogue's weapon of that name, and the weapon.
+/// The catalogue's weapon of that name, and the two cameras and the quad that make its silhouette, white on slate.
 WeaponPhotoShoot& AddPortraitStudio(std::string_view weaponName, bool large);
 
 }  // namespace anvil
