@@ -48,7 +48,7 @@ constexpr Sea SEAS[] = {{Hex(0x40c8c0), Hex(0x14608f)}, {Hex(0x62bca4), Hex(0x1f
 
 // Bright enough to fight in without goggles.
 constexpr Weather NIGHT = {
-    33, Hex(0xb0c8ff), 0.3f, Hex(0x3a4670), Hex(0x38415f), Hex(0x2b3046), 0.0032f, Hex(0x1f2c4c), Hex(0x070c20), 0.45f,
+    33, Hex(0xb0c8ff), 0.33f, Hex(0x445282), Hex(0x465174), Hex(0x343a54), 0.0032f, Hex(0x1f2c4c), Hex(0x070c20), 0.45f,
     1};
 
 /// Over the player's own cameras, until the controller switches it off.

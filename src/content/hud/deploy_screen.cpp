@@ -4,6 +4,7 @@
 #include "ads/weapon_selected_ad.h"
 #include "content/hud/screens.h"
 #include "content/ui/drawing.h"
+#include "content/weapons/descriptions.h"
 #include "engine/core.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/canvas.h"
@@ -58,7 +59,7 @@ SceneObject& AddLoadoutButton(SceneObject& parent, LoadoutUi& screen, std::strin
 void AddLoadout(SceneObject& sheet, LoadoutUi& screen) {
     SceneObject& panel = AddBox(sheet, "Loadout", At(TOP_LEFT, {SIDE_MARGIN, -BODY_TOP}, {LOADOUT_WIDTH, BODY_HEIGHT}));
     screen.loadoutContainer = panel;
-    AddHeading(panel, {"选择装备", "CHOOSE YOUR WEAPONS"});
+    AddHeading(panel, {"点击栏位选择装备", "TAP A SLOT TO ADD WEAPONS AND GEAR"});
 
     constexpr float ROW = 122;
     const Vector2 half((LOADOUT_WIDTH - GAP) / 2, ROW);
@@ -164,11 +165,13 @@ void AddArsenal(SceneObject& sheet, LoadoutUi& screen) {
 
     SceneObject& side = AddBox(arsenal, "Inspector", Fill(LIST_WIDTH + 24, 0, 0, 0));
     SceneObject& showcase = AddPanel(side, "Showcase", TopRow(0, BODY_HEIGHT)).Object();
-    screen.inspectorImage = AddPicture(showcase, "Image", Around(CENTER, {0, 20}, {480, 240}), screen.nothingSprite);
-    Text& name = AddText(showcase, "Name", BottomRow(28, 44, 28), "", theme::Aligned(theme::TITLE, TextAlign::Center));
-    KeepRefreshed(showcase, [name = Ref(&name)] {
+    screen.inspectorImage = AddPicture(showcase, "Image", Around(CENTER, {0, 44}, {480, 240}), screen.nothingSprite);
+    Text& name = AddText(showcase, "Name", BottomRow(62, 44, 28), "", theme::Aligned(theme::TITLE, TextAlign::Center));
+    Text& use = AddText(showcase, "Description", BottomRow(28, 30, 20), "", {.size = 19}, theme::TEXT_DIM);
+    KeepRefreshed(showcase, [name = Ref(&name), use = Ref(&use)] {
         const LoadoutUi::EntryPtr& chosen = LoadoutUi::instance->selectedWeaponEntry;
         name->text = chosen ? chosen->name : Words{"空", "Nothing"}.Local();
+        use->text = chosen ? DescribeWeapon(chosen->name) : Words{"从列表中选择一件", "Pick one from the list"}.Local();
     });
     screen.neterror = AddLabel(showcase, "Network Error", TopRow(20, 28, 20),
                                {"暂时无法播放广告，请检查网络", "No ad to show: check your connection"},

@@ -1,4 +1,7 @@
+#include "actors/actor_manager.h"
+#include "actors/spawn_point.h"
 #include "content/hud/screens.h"
+#include "content/maps/place_name.h"
 #include "content/ui/drawing.h"
 #include "engine/core.h"
 #include "ui/battle/actor_blip.h"
@@ -73,6 +76,18 @@ Template BlipTemplate() {
             }};
 }
 
+/// Writes each spawn point's name under its button.
+class PlaceLabels : public Component {
+    void OnFirstFrame() override {
+        for (const SpawnPoint* point : ActorManager::instance->spawnPoints) {
+            SceneObject& place = AddBox(Object(), "Place", At(CENTER, {}, {}));
+            MinimapUi::AnchorAt(RectTransform::Of(place), point->Object().Position());
+            SceneObject& tag = AddPlate(place, "Tag", Around(CENTER, {0, -20}, {62, 15}), theme::VEIL, 3).Object();
+            AddText(tag, "Name", Fill(2, 0, 2, 0), PlaceName::Of(*point), {.size = 11, .bold = true});
+        }
+    }
+};
+
 }  // namespace
 
 void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPlace) {
@@ -89,6 +104,9 @@ void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPla
     SceneObject& picture = map.minimap->Object();
     map.targg = map.minimap->Layout();
     picture.Add<RectMask>();
+    SceneObject& labels = AddBox(picture, "Place Names");
+    labels.Add<PlaceLabels>();
+    ShowWhile(labels, [] { return MinimapUi::instance->mode != MiniMapMode::Small; });
 
     // On the HUD the whole picture is one button, which stays over the spawn points' own.
     SceneObject& cover = AddBox(picture, "Minimap Button");

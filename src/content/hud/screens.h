@@ -33,6 +33,8 @@ void BuildTouchCanvas(SceneObject& root);
 SceneObject& AddStatusDisplay(SceneObject& root);
 SceneObject& AddDeployScreen(SceneObject& root);
 void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPlace);
+/// Markers over the flags, the state of a capture, and first advice.
+void AddGuidance(SceneObject& canvas);
 void AddScoreBoard(SceneObject& root);
 void AddPauseMenu(SceneObject& root);
 

@@ -223,6 +223,7 @@ SceneObject& AddStatusDisplay(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "Status", STATUS_ORDER);
     auto& hud = canvas.Add<IngameUi>();
     AddHitFeedback(AddCanvas(canvas, "Hit Feedback", HIT_FEEDBACK_ORDER), hud);
+    AddGuidance(canvas);
     AddCrosshair(canvas);
 
     SceneObject& dock = AddBox(canvas, "Dock", At(BOTTOM, {}, {DOCK_WIDTH, 0}));

@@ -203,10 +203,15 @@ void BuildTouchCanvas(SceneObject& root) {
     });
 
     auto& lookArea = AddBox(controls, "Look Area").Add<InputAimerAixs>();
-    AddStick(controls);
-    AddMovementButtons(controls);
-    AddWeaponButtons(controls, lookArea);
-    AddAutoFire(controls, canvas);
+    // Out of sight while there is no soldier to steer.
+    SceneObject& thumbs = AddBox(controls, "Thumb Controls");
+    KeepRefreshed(thumbs, [group = Ref(&thumbs.Add<WidgetGroup>())] {
+        group->alpha = LocalSoldier() && !LocalSoldier()->dead ? 1 : 0;
+    });
+    AddStick(thumbs);
+    AddMovementButtons(thumbs);
+    AddWeaponButtons(thumbs, lookArea);
+    AddAutoFire(thumbs, canvas);
     AddFireStick(controls);
     AddVehicleButtons(controls, canvas);
     AddCornerButtons(controls, canvas);

@@ -11,12 +11,12 @@ namespace {
 using namespace props;
 
 // West and east mirror each other round the town and the temple.
-constexpr Site CAMP{"Camp", {-175, 45}, 9, 46, TEAM_BLUE};
-constexpr Site OASIS{"Oasis", {-90, -85}, 3, 30, TEAM_BLUE};
-constexpr Site TEMPLE{"Temple", {0, 135}, 15, 56, TEAM_NONE};
-constexpr Site TOWN{"Town", {0, -5}, 7, 58, TEAM_NONE};
-constexpr Site WRECK{"Wreck", {90, -85}, 2.6f, 32, TEAM_RED};
-constexpr Site OIL_FIELD{"Oil Field", {175, 45}, 9, 50, TEAM_RED};
+constexpr Site CAMP{"Camp", "营地", {-175, 45}, 9, 46, TEAM_BLUE};
+constexpr Site OASIS{"Oasis", "绿洲", {-90, -85}, 3, 30, TEAM_BLUE};
+constexpr Site TEMPLE{"Temple", "神庙", {0, 135}, 15, 56, TEAM_NONE};
+constexpr Site TOWN{"Town", "小镇", {0, -5}, 7, 58, TEAM_NONE};
+constexpr Site WRECK{"Wreck", "沉船", {90, -85}, 2.6f, 32, TEAM_RED};
+constexpr Site OIL_FIELD{"Oil Field", "油田", {175, 45}, 9, 50, TEAM_RED};
 constexpr Site SITES[] = {CAMP, OASIS, TEMPLE, TOWN, WRECK, OIL_FIELD};
 
 constexpr Vector2 POND(-128, -112);
@@ -87,7 +87,7 @@ Color GroundColor(const Landscape& land, Vector3 point, Vector3 normal) {
     const Color strata = Lerp(RED_ROCK, Color::Hex(0xd59a68), 0.5f + 0.5f * std::sin(point.y * 0.55f));
     color = Lerp(color, strata, Max(InverseLerp(0.9f, 0.75f, normal.y), InverseLerp(0.5f, 6, MesaHeight(at))));
     float worn = land.RoadShare(at);
-    for (const Site& site : SITES) worn = Max(worn, Mound(at, site.at, 12, 20));
+    for (const Site& site : SITES) worn = Max(worn, Mound(at, site.at, 8, 14));
     color = Lerp(color, Color::Hex(0xb08d68), worn);
     return color.Shaded(1 + 0.035f * Swell(at, 4.3f));
 }
@@ -221,7 +221,7 @@ void Plant(Level& level) {
 
 void BuildDesert() {
     Level level(DESERT_SCENE, Plan(), GroundColor, 23);
-    for (const Site& site : SITES) level.AddSite(site);
+    for (const Site& site : SITES) level.AddSite(site, Color::Hex(0xd2b890));
     const std::pair<Site, Site> LINKS[] = {{CAMP, OASIS},  {CAMP, TOWN},       {CAMP, TEMPLE},    {OASIS, TOWN},
                                            {OASIS, WRECK}, {OIL_FIELD, WRECK}, {OIL_FIELD, TOWN}, {OIL_FIELD, TEMPLE},
                                            {WRECK, TOWN},  {TOWN, TEMPLE}};

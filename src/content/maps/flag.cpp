@@ -12,6 +12,8 @@ namespace {
 constexpr float CAPTURE_RANGE = 15;
 constexpr int PANELS = 5;
 constexpr Vector2 PANEL_SIZE(0.55f, 1.6f);
+/// Of the cloth over its carrier: even a lowered flag hangs above the heads of those who fight for it.
+constexpr float HOIST = 1.8f;
 constexpr float WIND_YAW = 60;
 
 /// Ripples a flag whose panels hang one from the other.
@@ -28,7 +30,7 @@ private:
 
 MeshPtr PoleMesh() {
     constexpr int STONES = 28;
-    constexpr float TOP = CapturePoint::FLAG_BOTTOM + CapturePoint::FLAG_TRAVEL + PANEL_SIZE.y / 2 + 0.2f;
+    constexpr float TOP = CapturePoint::FLAG_BOTTOM + CapturePoint::FLAG_TRAVEL + HOIST + PANEL_SIZE.y / 2 + 0.2f;
     MeshBuilder pole;
     pole.Cone({0, -0.2f, 0}, {0, 0.1f, 0}, 1.3f, 1, palette::CONCRETE);
     pole.Essential([&] { pole.Cone({}, {0, TOP, 0}, 0.09f, 0.055f, palette::WHITE, 6); });
@@ -57,7 +59,7 @@ MeshPtr ClothMesh() {
 }
 
 SceneObject& AddFlag(SceneObject& carrier) {
-    SceneObject& flag = carrier.AddChild("Flag", {}, Quaternion::Euler(0, WIND_YAW, 0));
+    SceneObject& flag = carrier.AddChild("Flag", {0, HOIST, 0}, Quaternion::Euler(0, WIND_YAW, 0));
     auto& flutter = flag.Add<Flutter>();
     SceneObject* hinge = &flag;
     for (int panel = 0; panel < PANELS; ++panel) {

@@ -35,7 +35,7 @@ float Furnishing::Plot::DistanceTo(Vector2 at) const {
 }
 
 Furnishing::Furnishing(const Landscape& landscape, std::uint64_t seed)
-    : landscape(landscape), random(seed), root(SceneObject::Create("Scenery")), scenery(root.Add<Scenery>()) {}
+    : landscape(landscape), random(seed), root(SceneObject::Create("Scenery")), scenery(root.Add<Scenery>()), litWindows(SceneObject::Create("Lit Windows").Add<Scenery>()) {}
 
 Furnishing::Plot Furnishing::PlotOf(const Prop& prop, Vector2 at, float yaw, float scale) {
     const Vector2 xAxis = Heading(yaw + 90);
@@ -52,6 +52,7 @@ void Furnishing::Place(const Prop& prop, Vector3 position, float yaw, float scal
     const Quaternion rotation = Quaternion::Euler(0, yaw, 0);
     const Matrix4 placement = Matrix4::Compose(position, rotation, Vector3::ONE * scale);
     scenery.Add(prop.mesh, position, yaw, scale, shade);
+    if (prop.litWindows) litWindows.Add(prop.litWindows, position, yaw, scale);
     plots.push_back(PlotOf(prop, Extensions::ToVector2XZ(position), yaw, scale));
     AppendTriangles(hulls, prop.hull, placement);
     if (prop.lamp) lamps.push_back(placement.TransformPoint(*prop.lamp));
@@ -60,6 +61,10 @@ void Furnishing::Place(const Prop& prop, Vector3 position, float yaw, float scal
     SceneObject& solid = root.AddChild("Prop", position, rotation);
     if (prop.piercable) solid.tag = "Piercable";
     for (const Prop::Box& box : prop.boxes) solid.Add<BoxCollider>(box.size * scale, box.center * scale);
+}
+
+void Furnishing::Lay(const MeshPtr& mesh, Vector2 at) {
+    scenery.Add(mesh, landscape.Ground(at));
 }
 
 void Furnishing::Reserve(Vector2 center, float radius) {

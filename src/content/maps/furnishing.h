@@ -29,6 +29,8 @@ public:
     /// On the ground, `lift` above it.
     void Place(const Prop& prop, Vector2 at, float yaw = 0, float lift = 0);
     void Place(const Prop& prop, Vector3 position, float yaw, float scale = 1, Color shade = Color::WHITE);
+    /// Something flat, which is neither solid nor in anything's way.
+    void Lay(const MeshPtr& mesh, Vector2 at);
     /// Keeps a circle free of whatever finds its own place.
     void Reserve(Vector2 center, float radius);
 
@@ -43,6 +45,8 @@ public:
     /// Up to `count` free points on gentle, dry ground, evenly round a ring.
     std::vector<Vector3> FreePoints(int count, Vector2 center, float inner, float outer);
     const std::vector<Vector3>& Lamps() const { return lamps; }
+    /// What is to be shown only by night.
+    SceneObject& LitWindows() const { return litWindows.Object(); }
 
     /// Adds the one collider for all that is not a box. Call it after the last prop.
     void Finish();
@@ -68,6 +72,7 @@ private:
     RandomStream random;
     SceneObject& root;
     Scenery& scenery;
+    Scenery& litWindows;
     TriangleMesh hulls;
     std::vector<Plot> plots;
     std::vector<Vector3> lamps;

@@ -11,13 +11,13 @@ namespace {
 using namespace props;
 
 // Each side has a base and an outpost; three neutral points lie on the line between them.
-constexpr Site HARBOUR{"Harbour", {-165, -90}, 2.4f, 46, TEAM_BLUE};
-constexpr Site FARM{"Farm", {-120, 50}, 8, 38, TEAM_BLUE};
-constexpr Site FORT{"Fort", {-15, 140}, 19, 33, TEAM_NONE};
-constexpr Site VILLAGE{"Village", {0, 0}, 10, 56, TEAM_NONE};
-constexpr Site BEACH{"Beach", {10, -140}, 2.6f, 32, TEAM_NONE};
-constexpr Site LIGHTHOUSE{"Lighthouse", {130, -60}, 10, 36, TEAM_RED};
-constexpr Site AIRFIELD{"Airfield", {160, 95}, 6, 52, TEAM_RED};
+constexpr Site HARBOUR{"Harbour", "港口", {-165, -90}, 2.4f, 46, TEAM_BLUE};
+constexpr Site FARM{"Farm", "农场", {-120, 50}, 8, 38, TEAM_BLUE};
+constexpr Site FORT{"Fort", "要塞", {-15, 140}, 19, 33, TEAM_NONE};
+constexpr Site VILLAGE{"Village", "村庄", {0, 0}, 10, 56, TEAM_NONE};
+constexpr Site BEACH{"Beach", "海滩", {10, -140}, 2.6f, 32, TEAM_NONE};
+constexpr Site LIGHTHOUSE{"Lighthouse", "灯塔", {130, -60}, 10, 36, TEAM_RED};
+constexpr Site AIRFIELD{"Airfield", "机场", {160, 95}, 6, 52, TEAM_RED};
 constexpr Site SITES[] = {HARBOUR, FARM, FORT, VILLAGE, BEACH, LIGHTHOUSE, AIRFIELD};
 
 constexpr Vector2 RADIO_HILL(72, 62);
@@ -91,7 +91,7 @@ Color GroundColor(const Landscape& land, Vector3 point, Vector3 normal) {
     color = Lerp(color, palette::SAND, Mound(at, BEACH.Offset(0, -12), 30, 42));
     color = Lerp(color, palette::ROCK, InverseLerp(0.88f, 0.8f, normal.y));
     float worn = land.RoadShare(at);
-    for (const Site& site : SITES) worn = Max(worn, Mound(at, site.at, 12, 20));
+    for (const Site& site : SITES) worn = Max(worn, Mound(at, site.at, 8, 14));
     color = Lerp(color, Lerp(palette::DIRT, palette::SAND_DARK, 0.55f), worn);
     color = Lerp(color, palette::CONCRETE.Shaded(0.9f), Mound(at, HARBOUR.Offset(0, -12), 34, 40));
     return color.Shaded(1 + 0.05f * Swell(at, 4.3f));
@@ -233,7 +233,7 @@ void Plant(Level& level) {
     const auto meadow = [=](Vector3 point, Vector3 normal) {
         const Vector2 at = Extensions::ToVector2XZ(point);
         for (const Site& site : SITES)
-            if (Distance(at, site.at) < (site.height < 3 ? site.radius : 18)) return 0.0f;
+            if (Distance(at, site.at) < (site.height < 3 ? site.radius : 12)) return 0.0f;
         return fertile(point, normal) * (IsWheat(at) ? 5 : 1.6f + 1.4f * Swell(at, 13));
     };
     level.AddDetail(GrassTuft(), true, meadow);
@@ -246,7 +246,7 @@ void Plant(Level& level) {
 
 void BuildIsland() {
     Level level(ISLAND_SCENE, Plan(), GroundColor, 11);
-    for (const Site& site : SITES) level.AddSite(site);
+    for (const Site& site : SITES) level.AddSite(site, Color::Hex(0xa8a296));
     const std::pair<Site, Site> LINKS[] = {
         {HARBOUR, FARM},  {HARBOUR, BEACH},      {FARM, VILLAGE},     {FARM, FORT},           {VILLAGE, FORT},
         {VILLAGE, BEACH}, {VILLAGE, LIGHTHOUSE}, {BEACH, LIGHTHOUSE}, {AIRFIELD, LIGHTHOUSE}, {AIRFIELD, FORT}};

@@ -9,6 +9,7 @@
 #include "content/hud/minimap_camera.h"
 #include "content/kit/palette.h"
 #include "content/maps/flag.h"
+#include "content/maps/place_name.h"
 #include "content/props/props.h"
 #include "engine/core.h"
 #include "engine/physics/collider.h"
@@ -24,7 +25,8 @@ namespace {
 
 /// Nothing stands this close to a flag.
 constexpr float FLAG_SQUARE = 4;
-constexpr float LAMP_RANGE = 18;
+constexpr float LAMP_RANGE = 21;
+constexpr float LAMP_INTENSITY = 0.62f;
 constexpr float WADING_DEPTH = 0.6f;
 constexpr float HIGHEST = 90;
 constexpr float LOWEST = SEA_LEVEL - 20;
@@ -85,9 +87,12 @@ Level::Level(std::string name, const LandscapePlan& plan, GroundPaint paint, std
     for (const LandscapePlan::Road& road : plan.roads) paver.roads.push_back(RecordOf(road, *landscape));
 }
 
-void Level::AddSite(const Site& site) {
-    points.push_back(&AddCapturePoint(SceneObject::Create(site.name, landscape->Ground(site.at)), site.owner));
-    if (site.owner >= 0) points.back()->Object().Add<GotoMe>().team = 1 - site.owner;
+void Level::AddSite(const Site& site, Color paving) {
+    SceneObject& object = SceneObject::Create(site.name, landscape->Ground(site.at));
+    object.Add<PlaceName>(ui::Words{site.chineseName, site.name});
+    points.push_back(&AddCapturePoint(object, site.owner));
+    furnishing.Lay(props::Paving(paving), site.at);
+    if (site.owner >= 0) object.Add<GotoMe>().team = 1 - site.owner;
     furnishing.Reserve(site.at, FLAG_SQUARE);
 }
 
@@ -135,9 +140,11 @@ void Level::Finish(const EnvironmentPlan& environment) {
     AddMinimapCamera(Vector3::ZERO, PLAY_SIZE);
 
     SceneObject& night = AddEnvironment(environment).night;
+    furnishing.LitWindows().SetParent(&night);
     for (const Vector3 position : furnishing.Lamps()) {
         auto& lamp = night.AddChild("Lamp", position).Add<Light>();
         lamp.color = palette::LAMP;
+        lamp.intensity = LAMP_INTENSITY;
         lamp.range = LAMP_RANGE;
         lamp.Object().Add<PositionLight>();
     }

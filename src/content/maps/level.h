@@ -13,6 +13,7 @@ class CapturePoint;
 /// A capture point as it is authored, with the level ground round it.
 struct Site {
     const char* name;
+    const char* chineseName;
     Vector2 at;
     float height;
     /// Of the level ground.
@@ -39,7 +40,8 @@ public:
     Furnishing& Props() { return furnishing; }
     Terrain& Ground() { return terrain; }
 
-    void AddSite(const Site& site);
+    /// Its flag stands in a square paved with that stone.
+    void AddSite(const Site& site, Color paving);
     /// Makes two sites neighbours: bots attack along these links.
     void Link(const Site& a, const Site& b);
     /// Keeps its place and its way out free. A helicopter gets a pad, and a boat lies on the water.

@@ -28,7 +28,7 @@ void AddLevels(SceneObject& column, MainMenu& form) {
         Words title;
         Sprite picture;
     };
-    const Level levels[] = {{DESERT_SCENE, {"祖达维沃荒漠", "Zudavivuv Ureduzadod"}, DesertPostcard()},
+    const Level levels[] = {{DESERT_SCENE, {"祖达维沃荒漠", "Zudavivuv Desert"}, DesertPostcard()},
                             {ISLAND_SCENE, {"海岛", "Island"}, IslandPostcard()}};
 
     SceneObject& row = AddGroup(column, "Levels", 0, 220, {"战场", "BATTLEFIELD"});
@@ -63,7 +63,7 @@ void AddNumbers(SceneObject& column, MainMenu& form) {
         return &input;
     };
     form.numberActorsInput = addField(0, "Bots Input", {"士兵数量", "BOTS"}, "40");
-    form.victoryScoreInput = addField(1, "Victory Input", {"获胜分差", "LEAD TO WIN"}, "50");
+    form.victoryScoreInput = addField(1, "Victory Input", {"获胜分差", "LEAD TO WIN"}, "20");
     form.respawnTimeInput = addField(2, "Respawn Input", {"重生间隔（秒）", "RESPAWN (S)"}, "5");
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float STOREY = 3;
 constexpr float WINDOW_SPACING = 2.8f;
+constexpr Color LAMPLIGHT = Color::Hex(0xffc566);
 constexpr Color SHADOW = Color::Hex(0x34302e);
 
 /// A flat patch on a wall that lies in the plane z = 0 and faces +z. `layer` keeps patches on top of each other apart.
@@ -25,22 +26,34 @@ void EachFacade(MeshBuilder& model, Vector2 footprint, const std::function<void(
     }
 }
 
-/// Rows of windows on all four walls, and a door in the middle of the front.
-void Openings(MeshBuilder& model, Vector2 footprint, int storeys, const std::function<void(Vector2)>& window) {
+/// Calls `opening(center, isDoor)` for rows of windows on all four walls, and a door in the middle of the front.
+void EachOpening(MeshBuilder& model, Vector2 footprint, int storeys, const std::function<void(Vector2, bool)>& opening) {
     EachFacade(model, footprint, [&](float width, bool isFront) {
         const int bays = std::max(1, FloorToInt(width / WINDOW_SPACING));
         for (int storey = 0; storey < storeys; ++storey) {
             for (int bay = 0; bay < bays; ++bay) {
                 const float x = width * ((static_cast<float>(bay) + 0.5f) / static_cast<float>(bays) - 0.5f);
-                if (isFront && storey == 0 && bay == bays / 2) {
-                    Patch(model, {x, 1.1f}, {1.5f, 2.5f}, palette::CONCRETE, 2);
-                    Patch(model, {x, 1}, {1.15f, 2.3f}, palette::WOOD_DARK, 3);
-                } else {
-                    window({x, static_cast<float>(storey) * STOREY + 1.75f});
-                }
+                opening({x, static_cast<float>(storey) * STOREY + 1.75f}, isFront && storey == 0 && bay == bays / 2);
             }
         }
     });
+}
+
+/// The door, and whatever `window` draws for each window. By night some show a light as large as `pane`.
+void Openings(PropBuilder& house, Vector2 footprint, int storeys, Vector2 pane, const std::function<void(Vector2)>& window) {
+    EachOpening(house, footprint, storeys, [&](Vector2 at, bool isDoor) {
+        if (!isDoor) return window(at);
+        Patch(house, {at.x, 1.1f}, {1.5f, 2.5f}, palette::CONCRETE, 2);
+        Patch(house, {at.x, 1}, {1.15f, 2.3f}, palette::WOOD_DARK, 3);
+    });
+    MeshBuilder lights;
+    int count = 0;
+    EachOpening(lights, footprint, storeys, [&](Vector2 at, bool isDoor) {
+        // Two in five, so that they form no columns.
+        if (++count % 5 % 2 == 0 || isDoor) return;
+        lights.Essential([&] { Patch(lights, at, pane, Glowing(LAMPLIGHT, 0.9f), 4); });
+    });
+    house.SetLitWindows(lights.Build());
 }
 
 /// With its ridge along x.
@@ -73,7 +86,7 @@ Prop House(Vector2 footprint, int storeys, Color walls, Color roof) {
     house.Box({0, -0.3f, 0}, {footprint.x + 0.1f, 1.7f, footprint.y + 0.1f}, palette::ROCK);
     GableRoof(house, footprint, eaves, rise, walls, roof);
     house.Box({footprint.x * 0.28f, eaves + rise, -0.8f}, {0.8f, 2, 0.8f}, palette::BRICK);
-    Openings(house, footprint, storeys, [&](Vector2 at) {
+    Openings(house, footprint, storeys, {0.85f, 1.15f}, [&](Vector2 at) {
         Patch(house, at, {1.75f, 1.25f}, roof.Shaded(0.8f));
         Patch(house, at, {1.05f, 1.35f}, palette::WHITE, 2);
         for (const float side : {-0.23f, 0.23f})
@@ -96,7 +109,7 @@ Prop AdobeHouse(Vector2 footprint, int storeys, Color walls, bool domed) {
     }
     for (float x = 0.9f - footprint.x / 2; x < footprint.x / 2; x += 1.5f)
         house.Box({x, top - 0.6f, 0}, {0.16f, 0.16f, footprint.y + 0.9f}, palette::WOOD_DARK);
-    Openings(house, footprint, storeys, [&](Vector2 at) {
+    Openings(house, footprint, storeys, {0.7f, 1}, [&](Vector2 at) {
         Patch(house, at, {1.05f, 1.3f}, palette::WHITE);
         Patch(house, at, {0.7f, 1}, SHADOW, 2);
     });

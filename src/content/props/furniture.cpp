@@ -111,6 +111,34 @@ Prop Pier(float length) {
     return pier.Finish();
 }
 
+MeshPtr Paving(Color stone) {
+    constexpr int COURSES = 4;
+    constexpr float FIRST_RADIUS = 1;
+    constexpr float COURSE_WIDTH = 1.6f;
+    constexpr float JOINT = 0.09f;
+    constexpr float HEIGHT = 0.03f;
+    MeshBuilder paving;
+    paving.Mottled(0.1f, [&] {
+        for (int course = 0; course < COURSES; ++course) {
+            const float inner = FIRST_RADIUS + COURSE_WIDTH * static_cast<float>(course);
+            const float outer = inner + COURSE_WIDTH - JOINT;
+            const int stones = 8 + 5 * course;
+            const float slope = std::tan(PI / static_cast<float>(stones));
+            const auto corner = [&](float side, float radius) {
+                return Vector3(side * (radius * slope - JOINT / 2), HEIGHT, radius);
+            };
+            for (int index = 0; index < stones; ++index) {
+                // The outermost course has lost some of its stones.
+                if (course == COURSES - 1 && index * index % 7 == 1) continue;
+                paving.At({}, {0, 360 * (static_cast<float>(index) + 0.5f) / static_cast<float>(stones), 0}, [&] {
+                    paving.Quad(corner(-1, inner), corner(-1, outer), corner(1, outer), corner(1, inner), stone);
+                });
+            }
+        }
+    });
+    return paving.Build();
+}
+
 Prop Helipad() {
     PropBuilder pad;
     pad.Cylinder({0, -0.5f, 0}, {0, PAVING, 0}, 7, palette::ASPHALT, 12);

@@ -23,6 +23,8 @@ struct Prop {
     bool piercable = false;
     /// Where it gives light by night.
     std::optional<Vector3> lamp;
+    /// Drawn over it by night. Optional.
+    MeshPtr litWindows;
 
     /// How far it reaches from its origin along the ground.
     float Radius() const;
@@ -46,6 +48,8 @@ public:
 
     void MakePiercable() { prop.piercable = true; }
     void SetLamp(Vector3 position) { prop.lamp = position; }
+
+    void SetLitWindows(MeshPtr mesh) { prop.litWindows = std::move(mesh); }
 
     Prop Finish();
 

@@ -66,6 +66,8 @@ Prop Fence(float length);
 Prop TankTrap();
 Prop Well();
 Prop Pier(float length);
+/// A round square of flagstones, for level ground.
+MeshPtr Paving(Color stone);
 Prop Helipad();
 Prop RunwayStretch(float length);
 

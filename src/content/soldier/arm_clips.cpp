@@ -35,15 +35,23 @@ AnimationClip Gesture(float beat, const std::vector<Vector3>& stations, Vector3 
     return Sequence(Part::Upper, poses);
 }
 
-}  // namespace
-
-AnimationBlend Aim(bool crouched) {
+AnimationBlend Leaning(const Pose& upright) {
     AnimationBlend blend{AnimatorName("lean")};
     for (const float lean : {-1.0f, 0.0f, 1.0f})
         blend.points.push_back(
-            {{lean, 0},
-             Still(Part::Upper, Aiming(crouched ? 22 : 7).Swing(HumanBone::Spine, {0, 0, -lean * LEAN_ANGLE}))});
+            {{lean, 0}, Still(Part::Upper, Pose(upright).Swing(HumanBone::Spine, {0, 0, -lean * LEAN_ANGLE}))});
     return blend;
+}
+
+}  // namespace
+
+AnimationBlend Aim(bool crouched) {
+    return Leaning(Aiming(crouched ? 22 : 7));
+}
+
+AnimationBlend AimShort() {
+    Pose pose = Aiming();
+    return Leaning(pose.Hold(pose.PositionOf(HumanBone::RightUpperArm) + Vector3(-0.11f, 0.02f, 0.54f), {}, 0));
 }
 
 AnimationClip CarryAtSprint() {

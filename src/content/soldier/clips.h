@@ -17,6 +17,8 @@ AnimationBlend CrouchWalk();
 
 /// By "lean".
 AnimationBlend Aim(bool crouched);
+/// The same with a pistol or a tool, at arm's length.
+AnimationBlend AimShort();
 AnimationClip CarryAtSprint();
 /// By "hurt x".
 AnimationBlend Flinch();

@@ -6,8 +6,6 @@ namespace anvil::soldier {
 namespace {
 
 constexpr int CYCLE_SAMPLES = 16;
-/// Where the left hand holds a weapon, in the weapon's space.
-constexpr Vector3 FORE_GRIP{-0.012f, 0.02f, 0.26f};
 
 bool Moves(Part part, HumanBone bone) {
     const bool lower = bone == HumanBone::Hips || bone >= HumanBone::LeftUpperLeg;
@@ -65,7 +63,7 @@ Pose& Pose::Foot(float side, Vector3 ankle, Vector3 angles, Vector3 knee) {
     return Face(Below(Below(LegOf(side))), angles);
 }
 
-Pose& Pose::Hold(Vector3 grip, Vector3 angles) {
+Pose& Pose::Hold(Vector3 grip, Vector3 angles, float span) {
     const Quaternion weapon = Quaternion::Euler(angles);
     const Quaternion right = weapon * Quaternion::Euler(GRIP_ANGLES);
     Hand(RIGHT, grip - right * FIST, {0.7f, -1, -0.3f});
@@ -73,7 +71,8 @@ Pose& Pose::Hold(Vector3 grip, Vector3 angles) {
 
     // From below and from the left.
     const Quaternion left = weapon * Quaternion::Euler(-115, 35, 0);
-    Hand(LEFT, grip + weapon * FORE_GRIP - left * FIST, {-0.35f, -1, 0});
+    const Vector3 foreGrip(-0.012f, 0.25f * span - 0.045f, span);
+    Hand(LEFT, grip + weapon * foreGrip - left * FIST, {-0.35f, -1, 0});
     Orient(HumanBone::LeftHand, left);
     return *this;
 }

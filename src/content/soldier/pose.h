@@ -27,8 +27,8 @@ public:
     Pose& Hand(float side, Vector3 wrist, Vector3 elbow);
     /// Puts the ankle there.
     Pose& Foot(float side, Vector3 ankle, Vector3 angles = {}, Vector3 knee = Vector3::FORWARD);
-    /// Both hands on a long weapon.
-    Pose& Hold(Vector3 grip, Vector3 angles = {});
+    /// Both hands on a weapon, the left one `span` ahead of the right.
+    Pose& Hold(Vector3 grip, Vector3 angles = {}, float span = 0.26f);
 
     Vector3 PositionOf(HumanBone bone) const;
     Quaternion RotationOf(HumanBone bone) const;

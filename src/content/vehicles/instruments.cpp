@@ -9,9 +9,9 @@ namespace {
 /// Instruments are drawn on a plane this far away, where a unit is about half a degree and the viewer's own sway no
 /// longer shows.
 constexpr float DISTANCE = 100;
-constexpr float STROKE = 0.4f;
-constexpr Color INK = Color::Hex(0x8cff8c);
-constexpr Color EDGE = Color::Hex(0x10240f, 0.55f);
+constexpr float STROKE = 0.46f;
+constexpr Color INK = Color::Hex(0xd8ffd0);
+constexpr Color EDGE = Color::Hex(0x0a160a, 0.8f);
 constexpr Color MARKER_INK = Color::Hex(0xffd866);
 
 void Ribbon(MeshBuilder& model, const MeshBuilder::Outline& points, float width, Color color, float depth) {

@@ -11,6 +11,7 @@ constexpr int RIGHT_HAND = 0;
 constexpr int LEFT_HAND = 2;
 constexpr int FOREARM_AFTER_HAND = 1;
 
+constexpr Color SLEEVE = Color::Hex(0x8f9083);
 constexpr Color GLOVE = Color::Hex(0x7a6a50);
 constexpr Color GLOVE_PAD = Color::Hex(0x54493a);
 
@@ -92,7 +93,7 @@ void Forearm(MeshBuilder& mesh) {
     };
     piece({{0.016f, -0.022f}, {0.028f, -0.008f}, {0.029f, 0.022f}}, GLOVE_PAD);
     piece({{0.025f, 0.02f}, {0.03f, 0.06f}}, palette::SKIN);
-    piece({{0.032f, 0.045f}, {0.038f, 0.05f}, {0.041f, 0.085f}}, TeamPaint());
+    piece({{0.032f, 0.045f}, {0.038f, 0.05f}, {0.041f, 0.085f}}, TeamPaint(0.7f));
     piece({{0.038f, 0.083f},
            {0.047f, 0.1f},
            {0.045f, 0.14f},
@@ -100,7 +101,7 @@ void Forearm(MeshBuilder& mesh) {
            {0.052f, 0.25f},
            {0.062f, 0.34f},
            {0.066f, 0.8f}},
-          palette::OLIVE);
+          Tinted(SLEEVE, 0.72f));
 }
 
 MeshPtr MakeArmsMesh(bool bothArms) {

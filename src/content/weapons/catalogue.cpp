@@ -1,5 +1,6 @@
 #include "content/weapons/catalogue.h"
 
+#include "actors/actor.h"
 #include "content/effects/effects.h"
 #include "content/kit/mesh_picture.h"
 #include "content/sounds/sounds.h"
@@ -16,7 +17,19 @@ namespace {
 
 constexpr float SOUND_REACH_PER_LOUDNESS = 50;
 constexpr float THIRD_PERSON_FLASH_BOOST = 1.7f;  // so that a shooter can be made out at a distance
+constexpr float FIRST_PERSON_FLASH_SHARE = 0.6f;  // so that it does not hide the target
 constexpr float LONG_WEAPON = 0.5f;               // metres
+
+/// Has the soldier hold a pistol or a tool with his hands together, for as long as it is drawn.
+class ShortHold : public Component {
+    void OnEnable() override { Tell(true); }
+    void OnDisable() override { Tell(false); }
+
+    void Tell(bool held) {
+        const Actor* soldier = Object().GetInParents<Actor>();
+        if (soldier && soldier->animator) soldier->animator->SetBool("short weapon", held);
+    }
+};
 
 /// What all copies of one weapon share.
 class WeaponKit {
@@ -84,9 +97,9 @@ Sprite MakePicture(const Mesh& mesh) {
     const Vector3 size = mesh.bounds.Size();
     PictureOptions options{.width = size.z > LONG_WEAPON ? 352 : 168,
                            .height = 120,
-                           .brightness = 1.25f,
+                           .brightness = 1.45f,
                            .outline = 1.5f,
-                           .outlineColor = Color::Hex(0x15171a, 0.85f)};
+                           .outlineColor = Color::Hex(0xdfe6ec, 0.6f)};
     // Seen a little from the front and above, so that tubes and side magazines have a shape; upright tools lean over.
     options.viewAngles = size.z > LONG_WEAPON ? Vector3(6, -96, 0) : Vector3(12, -112, size.y > 2 * size.z ? 55 : 0);
     TexturePtr texture = MakeTexture(MeshPicture(mesh, options));
@@ -139,7 +152,7 @@ void WeaponKit::AddFirstPerson(Weapon& weapon) const {
     AddPart(gun, MAGAZINE_NODE, {}, magazine);
     AddPart(gun, ACTION_NODE, bore, action);
     AddArms(root, gun, model.rightHand, model.leftHand);
-    if (spec.flashSize > 0) weapon.configuration.muzzleFlash = AddMuzzleFlash(gun, model.muzzle, spec.flashSize);
+    if (spec.flashSize > 0) weapon.configuration.muzzleFlash = AddMuzzleFlash(gun, model.muzzle, spec.flashSize * FIRST_PERSON_FLASH_SHARE);
     if (spec.move == HandMove::Shot) weapon.configuration.casing = AddCasingEjector(gun, model.ejector);
 
     auto& handling = stance.Add<AudioSource>();
@@ -155,6 +168,7 @@ void WeaponKit::AddThirdPerson(Weapon& weapon) const {
     weapon.thirdPersonTransform = node;
     // Enlarged, to suit the soldiers' stout build.
     weapon.thirdPersonScale = whole->bounds.Size().z > LONG_WEAPON ? 1.1f : 1.35f;
+    if (whole->bounds.Size().z <= LONG_WEAPON) node.Add<ShortHold>();
     weapon.thirdPersonOffset = model.muzzle * weapon.thirdPersonScale;
     if (spec.flashSize > 0)
         weapon.thirdPersonMuzzleFlash = AddMuzzleFlash(node, {}, spec.flashSize * THIRD_PERSON_FLASH_BOOST);

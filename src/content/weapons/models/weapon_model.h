@@ -31,7 +31,7 @@ struct WeaponModel {
     Vector3 eye;
 
     /// The pose in front of the camera while it is not aimed.
-    Vector3 hip{0.15f, -0.185f, 0.33f};
+    Vector3 hip{0.16f, -0.205f, 0.35f};
     Vector3 hipAngles{0, -2, 0};
 
     HandPose rightHand{{}, Quaternion::Euler(14, -8, 0)};
