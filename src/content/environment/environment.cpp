@@ -2,6 +2,8 @@
 
 #include "actors/body_effects.h"
 #include "content/kit/mesh_builder.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -116,6 +118,14 @@ SceneObject& AddDaylight(Climate climate, float sunYaw) {
     return sun;
 }
 
+void AddWind() {
+    auto& wind = SceneObject::Create("Wind").Add<AudioSource>();
+    wind.clip = SoundClip(Sound::Wind);
+    wind.volume = 0.12f;
+    wind.spatialBlend = 0;
+    wind.loop = wind.playOnAwake = true;
+}
+
 SceneObject& AddSea(Climate climate, float height) {
     SceneObject& object = SceneObject::Create("Water", {0, height, 0});
     auto& water = object.Add<Water>();
@@ -136,6 +146,7 @@ EnvironmentGroups AddEnvironment(const EnvironmentPlan& plan) {
     if (plan.waterHeight) AddSea(plan.climate, *plan.waterHeight).Add<WaterLevel>();
     AddProbes(plan.overviewPosition);
     AddOverview(plan);
+    AddWind();
 
     SceneObject& decals = SceneObject::Create("Decal Manager");
     decals.Add<ParticleSystem>();

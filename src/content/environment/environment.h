@@ -39,6 +39,8 @@ EnvironmentGroups AddEnvironment(const EnvironmentPlan& plan);
 
 /// Only a sun, a sky and fog, for a scene that is no battle. Answers the sun.
 SceneObject& AddDaylight(Climate climate, float sunYaw);
+/// The sound of the open air, the same everywhere.
+void AddWind();
 /// Only the look of a sea.
 SceneObject& AddSea(Climate climate, float height);
 

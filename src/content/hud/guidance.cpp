@@ -77,8 +77,11 @@ class FlagMarkers : public Component {
             badge.shape.borderWidth = 1.5f;
             badge.shape.borderColor = theme::TEXT;
             AddIcon(badge.Object(), Fill(6), Icon::Flag);
-            SceneObject& tag = AddPlate(badge.Object(), "Tag", Around(TOP, {0, 13}, {116, 20}), theme::GLASS, 4).Object();
-            markers.push_back({point, badge, AddText(tag, "Caption", Fill(4, 0, 4, 0), "", {.size = 14, .bold = true, .shadow = true})});
+            SceneObject& tag =
+                AddPlate(badge.Object(), "Tag", Around(TOP, {0, 13}, {116, 20}), theme::GLASS, 4).Object();
+            markers.push_back(
+                {point, badge,
+                 AddText(tag, "Caption", Fill(4, 0, 4, 0), "", {.size = 14, .bold = true, .shadow = true})});
         }
     }
 
@@ -94,7 +97,8 @@ class FlagMarkers : public Component {
             badge.SetLocalScale(Vector3::ONE * (isNext ? 1 : LESSER_MARKER_SCALE));
             marker.badge->color = SideColor(marker.point->owner).Shaded(0.8f).WithAlpha(0.85f);
             marker.caption->Object().Parent()->SetActive(isNext);
-            if (isNext) marker.caption->text = Format("{} {:.0f} m", PlaceName::Of(*marker.point), RangeTo(*marker.point));
+            if (isNext)
+                marker.caption->text = Format("{} {:.0f} m", PlaceName::Of(*marker.point), RangeTo(*marker.point));
         }
     }
 
@@ -174,9 +178,10 @@ private:
                   Format("Take the flags and fight the red team. A lead of {} wins.", lead)});
         }
         if (IsPlaying() && IsPilot() && !std::exchange(taughtToFly, true)) {
-            Show(Input::IsMouseCaptured()
-                     ? Words{"W S 升降，A D 转向，鼠标控制俯仰和侧倾。", "W S climb and sink, A D turn, the mouse tilts."}
-                     : Words{"摇杆控制升降和转向，滑动屏幕控制俯仰和侧倾。", "The stick climbs and turns; swipe to tilt."});
+            Show(Input::IsMouseCaptured() ? Words{"W S 升降，A D 转向，鼠标控制俯仰和侧倾。",
+                                                  "W S climb and sink, A D turn, the mouse tilts."}
+                                          : Words{"摇杆控制升降和转向，滑动屏幕控制俯仰和侧倾。",
+                                                  "The stick climbs and turns; swipe to tilt."});
         }
         line->Object().Parent()->SetActive(Time::Now() < shownUntil);
     }

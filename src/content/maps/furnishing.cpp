@@ -35,7 +35,11 @@ float Furnishing::Plot::DistanceTo(Vector2 at) const {
 }
 
 Furnishing::Furnishing(const Landscape& landscape, std::uint64_t seed)
-    : landscape(landscape), random(seed), root(SceneObject::Create("Scenery")), scenery(root.Add<Scenery>()), litWindows(SceneObject::Create("Lit Windows").Add<Scenery>()) {}
+    : landscape(landscape),
+      random(seed),
+      root(SceneObject::Create("Scenery")),
+      scenery(root.Add<Scenery>()),
+      litWindows(SceneObject::Create("Lit Windows").Add<Scenery>()) {}
 
 Furnishing::Plot Furnishing::PlotOf(const Prop& prop, Vector2 at, float yaw, float scale) {
     const Vector2 xAxis = Heading(yaw + 90);

@@ -85,6 +85,7 @@ void AddCamera() {
 void AddMenuBackdrop() {
     AddDaylight(Climate::Evening, SUN_YAW);
     AddSea(Climate::Evening, SEA_HEIGHT);
+    AddWind();
     AddLand();
     AddBackdropCast();
     AddCamera();

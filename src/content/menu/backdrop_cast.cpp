@@ -3,9 +3,11 @@
 #include "content/soldier/clips.h"
 #include "content/soldier/pose.h"
 #include "content/soldier/soldier.h"
+#include "content/sounds/sounds.h"
 #include "content/vehicles/vehicles.h"
 #include "content/weapons/models/models.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core.h"
 #include "engine/render/renderer.h"
 #include "foundation/color_scheme.h"
@@ -71,6 +73,10 @@ void AddSoldier(Vector3 position, float yaw, WeaponModel weapon, AnimationClip l
 
 void AddHelicopter(Vector3 position) {
     const Ref<SceneObject> helicopter = AddModel(VehicleKind::Helicopter, position, {8, 235, -6});
+    auto& sound = helicopter->AddChild("Sound").Add<AudioSource>();
+    sound.clip = SoundClip(Sound::HelicopterRotor);
+    sound.volume = 0.5f;
+    sound.loop = sound.playOnAwake = true;
     const Ref<SceneObject> rotor = helicopter->FindDescendant("Rotor");
     helicopter->Add<Binding>([helicopter, rotor, position] {
         const float time = Time::SinceSceneLoad();

@@ -27,7 +27,8 @@ void EachFacade(MeshBuilder& model, Vector2 footprint, const std::function<void(
 }
 
 /// Calls `opening(center, isDoor)` for rows of windows on all four walls, and a door in the middle of the front.
-void EachOpening(MeshBuilder& model, Vector2 footprint, int storeys, const std::function<void(Vector2, bool)>& opening) {
+void EachOpening(MeshBuilder& model, Vector2 footprint, int storeys,
+                 const std::function<void(Vector2, bool)>& opening) {
     EachFacade(model, footprint, [&](float width, bool isFront) {
         const int bays = std::max(1, FloorToInt(width / WINDOW_SPACING));
         for (int storey = 0; storey < storeys; ++storey) {
@@ -40,7 +41,8 @@ void EachOpening(MeshBuilder& model, Vector2 footprint, int storeys, const std::
 }
 
 /// The door, and whatever `window` draws for each window. By night some show a light as large as `pane`.
-void Openings(PropBuilder& house, Vector2 footprint, int storeys, Vector2 pane, const std::function<void(Vector2)>& window) {
+void Openings(PropBuilder& house, Vector2 footprint, int storeys, Vector2 pane,
+              const std::function<void(Vector2)>& window) {
     EachOpening(house, footprint, storeys, [&](Vector2 at, bool isDoor) {
         if (!isDoor) return window(at);
         Patch(house, {at.x, 1.1f}, {1.5f, 2.5f}, palette::CONCRETE, 2);

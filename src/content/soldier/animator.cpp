@@ -24,7 +24,10 @@ AnimatorLayer BaseLayer() {
 
 AnimatorLayer AimLayer() {
     AnimatorLayer layer;
-    layer.State("Aim", Aim(false)).State("Hunch", Aim(true)).State("Short", AimShort()).State("Sprint", CarryAtSprint());
+    layer.State("Aim", Aim(false))
+        .State("Hunch", Aim(true))
+        .State("Short", AimShort())
+        .State("Sprint", CarryAtSprint());
     layer.FromAny("Aim", 0, {Triggered("reset")})
         .Transition("Aim", "Short", QUICK_FADE, {On("short weapon")})
         .Transition("Short", "Aim", QUICK_FADE, {Off("short weapon")})

@@ -1,6 +1,7 @@
 #include "content/soldier/buoyancy.h"
 
 #include "actors/actor.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "vehicles/water_level.h"
@@ -25,6 +26,10 @@ void Float(Rigidbody& part, float lift) {
 }
 
 }  // namespace
+
+void LimbBuoyancy::OnEnable() {
+    if (actor->inWater) splash->Play();
+}
 
 void LimbBuoyancy::OnFixedStep() {
     if (actor->hipRigidbody->IsSleeping()) return;

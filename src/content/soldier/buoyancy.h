@@ -7,6 +7,7 @@
 namespace anvil {
 
 class Actor;
+class AudioSource;
 class Rigidbody;
 
 /// Lets the water carry and brake a ragdoll's trunk and limbs. `Actor` itself floats only the hips and the head, and
@@ -16,7 +17,10 @@ public:
     Ref<Actor> actor;
     std::vector<Ref<Rigidbody>> trunkAndArms;
     std::vector<Ref<Rigidbody>> legs;
+    /// Sounds when it was the water that took him off his feet.
+    Ref<AudioSource> splash;
 
+    void OnEnable() override;
     void OnFixedStep() override;
 };
 

@@ -9,7 +9,9 @@
 #include "content/soldier/clips.h"
 #include "content/soldier/model.h"
 #include "content/soldier/skeleton.h"
+#include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
@@ -162,6 +164,8 @@ SoldierParts BuildSoldier(SceneObject& root) {
     ragdoll.skin->boundsCenter = {};
     LimbBuoyancy& buoyancy = ragdoll.root->Add<LimbBuoyancy>();
     buoyancy.actor = actor;
+    buoyancy.splash = ragdoll[HumanBone::Hips].Add<AudioSource>();
+    buoyancy.splash->clip = SoundClip(Sound::Splash);
 
     for (const Limb& limb : AllLimbs()) {
         AddHitbox(animated[limb.bone], limb, Hitbox::LAYER, actor);

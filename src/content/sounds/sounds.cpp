@@ -49,7 +49,7 @@ SoundRecipe Tune(const std::vector<float>& notes, float step, float ringing) {
 }
 
 SoundRecipe RotorRecipe() {
-    return Loop(1.5f, {Pulse(LowNoise, 420, 1, 0.02f, 14),
+    return Loop(3.5f, {Pulse(LowNoise, 420, 1, 0.02f, 14),
                        Pulse(Sine, 62, 1, 0.03f, 14),
                        {LowNoise, 260, 0.2f},
                        {BandNoise, 3100, 0.04f},
@@ -91,7 +91,11 @@ std::map<Sound, AudioClipPtr> MakeSounds() {
         Loop(1,
              {{LowNoise, 240, 0.4f}, Pulse(HighNoise, 2500, 0.8f, 0.003f, 7), Pulse(BandNoise, 1500, 1, 0.004f, 3)}));
     add(Sound::Wind, "Wind",
-        {.seconds = 4, .layers = {{LowNoise, 300, 0.5f}, {BandNoise, 600, 0.3f, 0.9f, 0, 1.6f}}, .loop = true});
+        {.seconds = 11,
+         .layers = {{LowNoise, 300, 0.5f},
+                    {BandNoise, 600, 0.3f, 1.2f, 0, 1.6f},
+                    {BandNoise, 430, 0.35f, 1.5f, 4.5f, 2.4f}},
+         .loop = true});
     add(Sound::Horn, "Horn",
         {.seconds = 0.4f,
          .layers = {{Saw, 350, 1, 0, 0, 0.02f}, {Saw, 440, 1, 0, 0, 0.02f}},

@@ -35,6 +35,23 @@ AudioSource& AddSound(SceneObject& object, Sound sound, float minDistance, float
     return source;
 }
 
+/// Keeps the sound of a fire going while its flames show.
+class Crackle : public Component {
+public:
+    Crackle(ParticleSystem& flames, AudioSource& sound) : flames(&flames), sound(&sound) { sound.loop = true; }
+
+private:
+    void OnFrame() override {
+        if (!flames->IsPlaying())
+            sound->Stop();
+        else if (!sound->IsPlaying())
+            sound->Play();
+    }
+
+    Ref<ParticleSystem> flames;
+    Ref<AudioSource> sound;
+};
+
 /// Heard by the local player alone, from no direction.
 AudioSource& AddCabinSound(SceneObject& root, std::string name, Sound sound, float volume) {
     auto& source = root.AddChild(std::move(name)).Add<AudioSource>();
@@ -99,6 +116,8 @@ Rigidbody& FitOut(Vehicle& vehicle, const VehicleSpec& spec, const MeshPtr& mode
     AddSounds(vehicle, spec.engineSound);
     vehicle.damageParticles = AddSmoke(root, spec.engine, spec.size.x * 0.4f);
     vehicle.burnParticles = AddFire(root, spec.engine, spec.size.x * 0.5f);
+    SceneObject& fire = vehicle.burnParticles->Object();
+    fire.Add<Crackle>(*vehicle.burnParticles, AddSound(fire, Sound::Burning, 4, 60));
     vehicle.deathParticles = AddExplosion(root, vehicle.ramOffset, 1.2f + spec.size.x * 0.4f);
     root.Add<Soot>().vehicle = vehicle;
 

@@ -152,7 +152,8 @@ void WeaponKit::AddFirstPerson(Weapon& weapon) const {
     AddPart(gun, MAGAZINE_NODE, {}, magazine);
     AddPart(gun, ACTION_NODE, bore, action);
     AddArms(root, gun, model.rightHand, model.leftHand);
-    if (spec.flashSize > 0) weapon.configuration.muzzleFlash = AddMuzzleFlash(gun, model.muzzle, spec.flashSize * FIRST_PERSON_FLASH_SHARE);
+    if (spec.flashSize > 0)
+        weapon.configuration.muzzleFlash = AddMuzzleFlash(gun, model.muzzle, spec.flashSize * FIRST_PERSON_FLASH_SHARE);
     if (spec.move == HandMove::Shot) weapon.configuration.casing = AddCasingEjector(gun, model.ejector);
 
     auto& handling = stance.Add<AudioSource>();
