@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/memory.h"
+#include "content/maps/maps.h"
 #include "engine/core.h"
 #include "engine/render/graphics.h"
 #include "engine/widgets/widgets.h"
@@ -19,7 +20,7 @@ void TapIfThere(DriveSession& session, const std::string& control) {
 void StartBattle(DriveSession& session, int number, int bots) {
     session.Tap("Offline Button");
     TapIfThere(session, "Close News");
-    session.Tap(number % 2 == 0 ? "IslandToggle" : "DesertToggle");
+    session.Tap(Format("{}Toggle", number % 2 == 0 ? ISLAND_SCENE : DESERT_SCENE));
     if (number % 3 == 2) session.Tap("Night Toggle");
     session.Type("Bots Input", std::to_string(bots));
     session.Type("Respawn Input", "1");

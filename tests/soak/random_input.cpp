@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "actors/actor.h"
 #include "drive/state.h"
 #include "engine/core.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/render/graphics.h"
 #include "engine/widgets/widgets.h"
 #include "player/fps_actor_controller.h"
@@ -18,26 +18,29 @@ constexpr float MEAN_SECONDS_BETWEEN_DRAWS = 5;
 /// Longer than the splash, and than the wait before the winner screen takes a tap.
 constexpr int PATIENCE_SECONDS = 10;
 constexpr int MOST_STEPS_OUT = 12;
+constexpr int VETERAN_MATCHES = 10;
 
-/// What a player who wants to get away taps, the likeliest first.
-constexpr const char* EXITS[] = {"No Button",      "Confirm Button", "Close News",        "Close Release Note",
-                                 "Close Update",   "Close Controls", "Close Sensitivity", "Cancel Options",
-                                 "Victory Screen", "OK Button",      "Back Button",       "Resume Button",
-                                 "Deploy Button"};
+/// What a player who wants to get away taps, the likeliest first. Any choice closes a dropdown's list.
+constexpr std::string_view EXITS[] = {" Option 0",          "No Button",    "Confirm Button", "Close News",
+                                      "Close Release Note", "Close Update", "Close Controls", "Cancel Options",
+                                      "Victory Screen",     "OK Button",    "Back Button",    "Pause Button",
+                                      "Settings Button"};
 
 const Actor* Soldier() {
     return FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr;
 }
 
-/// On the start screen, or in a battle with nothing over it.
+/// On the start screen, or in the pause menu, which leads there.
 bool IsHome() {
-    return Widgets::Locate("Offline Button") || Widgets::Locate("Pause Button");
+    return Widgets::Locate("Offline Button") || Widgets::Locate("Menu Button");
 }
 
-bool TapAnExit(DriveSession& session) {
-    const auto* exit = std::ranges::find_if(EXITS, [](const char* name) { return Widgets::Locate(name).has_value(); });
-    if (exit != std::end(EXITS)) session.Tap(*exit);
-    return exit != std::end(EXITS);
+std::optional<std::string> FindAnExit() {
+    const std::vector<std::string> controls = Widgets::ReachableControls();
+    for (const std::string_view exit : EXITS)
+        for (const std::string& control : controls)
+            if (control.ends_with(exit)) return control;
+    return std::nullopt;
 }
 
 void RunASecond(DriveSession& session) {
@@ -45,29 +48,27 @@ void RunASecond(DriveSession& session) {
     for (int frame = 0; frame < RoundToInt(1 / Time::FIXED_STEP); ++frame) session.RunFrame();
 }
 
-/// Answers whether fingers were enough. Some keys hide the controls; the pause menu then has to open by its key.
-bool FindTheWayOut(DriveSession& session) {
+/// By fingers alone. Leaves the player in his battle, if he is in one.
+void FindTheWayOut(DriveSession& session) {
     const std::string start = DescribeState();
-    for (int taps = 0, idle = 0; taps < MOST_STEPS_OUT && idle < PATIENCE_SECONDS;) {
-        if (IsHome()) return true;
-        ++(TapAnExit(session) ? taps : idle);
-        RunASecond(session);
+    for (int taps = 0, idleSeconds = 0; !IsHome(); RunASecond(session)) {
+        const std::optional<std::string> exit = FindAnExit();
+        if (exit ? ++taps > MOST_STEPS_OUT : ++idleSeconds > PATIENCE_SECONDS)
+            throw DriveError(Format("no way out from {}, which led to {}", start, DescribeState()));
+        if (exit) session.Tap(*exit);
     }
-    Log::Info("No way out for a finger from {}", DescribeState());
-    if (!Widgets::Locate("Menu Button")) session.PressKey("Escape");
-    if (Widgets::Locate("Menu Button")) session.Tap("Menu Button");
-    RunASecond(session);
-    if (!IsHome()) throw DriveError(Format("no way out from {}, which led to {}", start, DescribeState()));
-    return false;
+    if (Widgets::Locate("Resume Button")) session.Tap("Resume Button");
 }
 
 }  // namespace
 
 nlohmann::ordered_json PlayAtRandom(DriveSession& session, std::uint64_t seed, float minutes) {
+    // Every other seed is a veteran, to whom the lobby is open.
+    if (seed % 2 == 0) StoredSettings::SetInt("MatchCount", VETERAN_MATCHES);
     RandomPlayer player(seed);
     RandomStream schedule(~seed);
     const auto isDue = [&](float meanSeconds) { return schedule.Value() < Time::FIXED_STEP / meanSeconds; };
-    int battles = 0, checks = 0, leftByKey = 0, framesAlive = 0, framesSeated = 0;
+    int battles = 0, checks = 0, framesAlive = 0, framesSeated = 0;
     Ref<FpsActorController> lastController;
 
     for (int framesLeft = RoundToInt(minutes * 60 / Time::FIXED_STEP); framesLeft > 0; --framesLeft) {
@@ -84,7 +85,7 @@ nlohmann::ordered_json PlayAtRandom(DriveSession& session, std::uint64_t seed, f
         if (isDue(MEAN_SECONDS_BETWEEN_CHECKS) || framesLeft == 1) {
             player.LetGo();
             RunASecond(session);
-            leftByKey += !FindTheWayOut(session);
+            FindTheWayOut(session);
             ++checks;
         }
     }
@@ -92,8 +93,7 @@ nlohmann::ordered_json PlayAtRandom(DriveSession& session, std::uint64_t seed, f
             {"alive_s", RoundToInt(static_cast<float>(framesAlive) * Time::FIXED_STEP)},
             {"seated_s", RoundToInt(static_cast<float>(framesSeated) * Time::FIXED_STEP)},
             {"controls", player.Touched().size()},
-            {"ways_out", checks},
-            {"ways_out_by_key", leftByKey}};
+            {"ways_out", checks}};
 }
 
 }  // namespace anvil

@@ -22,10 +22,13 @@ constexpr float LONGEST_STRIDE_PIXELS = 25;
 constexpr Key GAME_KEYS[] = {Key::W,      Key::W,      Key::A,      Key::S,     Key::D,         Key::R,
                              Key::C,      Key::F,      Key::Shift,  Key::Space, Key::MouseLeft, Key::MouseRight,
                              Key::Digit1, Key::Digit2, Key::Digit3, Key::F1,    Key::F2};
+/// Left alone, so that a seed gives the same run in a development build.
+constexpr Key CHEAT_PANEL_KEY = Key::F10;
 constexpr const char* TEXTS[] = {"0", "1", "7", "99999999999", "-", " ", "\b", "\b\b\b\b", "x", "{}%s", "兵"};
 
 /// How likely he is to go through with a tap that would cut the battle short or keep him from it.
-const std::map<std::string, float> RELUCTANCE = {{"Menu Button", 0.15f}, {"Pause Button", 0.2f}};
+const std::map<std::string, float> RELUCTANCE = {
+    {"Menu Button", 0.15f}, {"Pause Button", 0.2f}, {"Settings Button", 0.2f}};
 
 template <class Items>
 const auto& OneOf(const Items& items, RandomStream& random) {
@@ -124,7 +127,7 @@ void RandomPlayer::PressAGameKey() {
 
 void RandomPlayer::PressAnyKey() {
     const auto key = static_cast<Key>(random.RangeInt(0, KEY_COUNT));
-    HoldKey(key, random.RangeInt(1, 10));
+    if (key != CHEAT_PANEL_KEY) HoldKey(key, random.RangeInt(1, 10));
 }
 
 void RandomPlayer::Type() {
