@@ -118,17 +118,22 @@ TEST_F(VehicleSyncTest, ATanksCopyTakesItsTurretsAlongAndReplaysShots) {
 TEST_F(VehicleSyncTest, TheDriverReportsMovesAndCrashes) {
     SyncableVehicle& tank = SpawnVehicle(TANK);
     SeatList(TANK, {{ME, 0}});
-    tank.vehicle->tankMainTurrent->SyncRotation({0, 0, 340}, 5);
-    tank.Object().Move({0, 0.5f, 0});
+    // The tower's turn goes between -180 and 180, which a short float holds.
+    const struct { float turn, sent; } towers[] = {{340, -20}, {200, -160}, {90, 90}};
+    for (std::size_t i = 0; i < std::size(towers); ++i) {
+        SCOPED_TRACE(towers[i].turn);
+        tank.vehicle->tankMainTurrent->SyncRotation({0, 0, towers[i].turn}, 5);
+        tank.Object().Move({0, i % 2 == 0 ? 0.5f : -0.5f, 0});
 
-    MsgStream status = Sent(Type::sync_vehicle_status, UDP);
-    EXPECT_EQ(status.Short(), TANK);
-    EXPECT_TRUE(IsNear(status.Xyz(), {32, 0, 0}, 1));
-    EXPECT_LT(Angle(status.Xyzw(), Quaternion::IDENTITY), 10);
-    EXPECT_EQ(status.Byte(), 2);
-    EXPECT_TRUE(IsNear(status.ShortXyz(), {0, 0, -20}, 0.02f));
-    EXPECT_EQ(status.ShortFloat(), 5);
-    EXPECT_FALSE(status.stream.Readable(1));
+        MsgStream status = Sent(Type::sync_vehicle_status, UDP, i + 1);
+        EXPECT_EQ(status.Short(), TANK);
+        EXPECT_TRUE(IsNear(status.Xyz(), {32, 0, 0}, 1));
+        EXPECT_LT(Angle(status.Xyzw(), Quaternion::IDENTITY), 10);
+        EXPECT_EQ(status.Byte(), 2);
+        EXPECT_TRUE(IsNear(status.ShortXyz(), {0, 0, towers[i].sent}, 0.02f));
+        EXPECT_EQ(status.ShortFloat(), 5);
+        EXPECT_FALSE(status.stream.Readable(1));
+    }
 
     TankStatus({-60, 0, 20}, {});
     EXPECT_TRUE(IsNear(tank.Object().Position(), {32, 0, 0}, 1));

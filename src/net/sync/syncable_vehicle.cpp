@@ -20,13 +20,9 @@ constexpr float MIN_ROTATION_COMPONENT_CHANGE = 0.01f;
 constexpr int DRIVER_SEAT = 0;
 constexpr float DISABLE_DELAY = 1;
 
-/// A short float would wrap an angle from here up, so those go as the same angle below zero.
-constexpr float FIRST_WRAPPING_ANGLE = 327.68f;
-
+/// A short float holds no more than 327.67, so the tower's angles go as the same turns between -180 and 180.
 Vector3 FitForShortFloats(Vector3 angles) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (angles[axis] >= FIRST_WRAPPING_ANGLE) angles[axis] -= 360;
-    }
+    for (int axis = 0; axis < 3; ++axis) angles[axis] = DeltaAngle(0, angles[axis]);
     return angles;
 }
 
