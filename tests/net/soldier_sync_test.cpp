@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "actors/body_effects.h"
 #include "actors/resupply_bags.h"
+#include "content/weapons/projectiles.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/color_scheme.h"
 #include "net/online_battle.h"
@@ -121,6 +124,58 @@ TEST_F(SoldierSyncTest, BlastsApplyToTheirFirstSixtyNineVictims) {
     RunSeconds(3);
     EXPECT_TRUE(Soldier(ME).dead);
     EXPECT_FALSE(Soldier(FOE).dead);
+}
+
+TEST_F(SoldierSyncTest, ThePlayersBlastsAreReportedForTheServerToJudge) {
+    static const Template shell = MakeShell({.damage = 300.7f, .blastRadius = 6});
+    static const Template dud = MakeShell({.damage = 0.9f, .blastRadius = 6});
+    const Vector3 ground = Soldier(ME).Position().WithY(0) + Vector3(8, 0, 8);
+    const auto launch = [&](const Template& kind, int shooter) -> Ref<Projectile> {
+        auto& projectile =
+            kind.Instantiate(ground + Vector3::UP * 3, Quaternion::Look(Vector3::DOWN)).Require<Projectile>();
+        projectile.source = Soldier(shooter);
+        return &projectile;
+    };
+
+    launch(shell, ME);
+    MsgStream blast = Sent(Type::explode_custom);
+    EXPECT_EQ(blast.Byte(), 1);
+    EXPECT_TRUE(IsNear(blast.Xyz(), ground, 0.01f));
+    EXPECT_EQ(blast.Short(), 300);
+    EXPECT_FLOAT_EQ(blast.Float(), 36);
+
+    const Ref<Projectile> weak = launch(dud, ME);
+    const Ref<Projectile> foreign = launch(shell, FOE);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(weak->IsEnabled() || foreign->IsEnabled()) << "both explode here";
+
+    for (const int thrower : {FOE, ME}) {
+        const Ref<Projectile> grenade = launch(FragGrenadeTemplate(), thrower);
+        EXPECT_TRUE(RunUntil([&] { return !grenade->IsEnabled(); }, grenade->configuration.lifetime + 0.5f));
+    }
+    // One socket keeps the order, so whatever the client sent before this report has arrived.
+    MsgStream thrown = Sent(Type::grendade_explode);
+    EXPECT_TRUE(IsNear(thrown.Xyz(), ground, 1.5f));
+    EXPECT_THAT(room.Received(0, Type::grendade_explode), testing::SizeIs(1)) << "only the player's own grenade";
+    EXPECT_THAT(room.Received(0, Type::explode_custom), testing::SizeIs(1)) << "nor the weak or the foreign shell";
+}
+
+TEST_F(SoldierSyncTest, ARemoteCopysShotIsOnlyShownAndEachOfThePlayersIsNumbered) {
+    Weapon& copied = *Soldier(FOE).activeWeapon;
+    const int loaded = copied.ammo;
+    copied.Shoot(Vector3::FORWARD, true);
+    EXPECT_FALSE(Scenes::Find<Projectile>());
+    EXPECT_EQ(copied.ammo, loaded);
+
+    Actor& me = Soldier(ME);
+    const int before = me.validMask;
+    me.activeWeapon->Shoot(Vector3::FORWARD, true);
+    me.activeWeapon->Shoot(Vector3::FORWARD, true);
+    std::vector<int> numbers;
+    for (const Projectile* shot : Scenes::FindAll<Projectile>()) numbers.push_back(shot->damageServerMask);
+    std::ranges::sort(numbers);
+    EXPECT_THAT(numbers, testing::ElementsAre(before + 1, before + 2));
+    EXPECT_EQ(me.validMask, before + 2);
 }
 
 TEST_F(SoldierSyncTest, WhatThePlayerThrowsIsGivenItsIdAndNotCopied) {
