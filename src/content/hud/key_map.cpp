@@ -70,7 +70,8 @@ void AddKeyLegend(SceneObject& parent, const Place& place, int columns) {
     SceneObject& legend = AddBox(parent, "Key Legend", place);
     for (int index = 0; const LegendRow& row : rows) {
         const Vector2 share(1.0f / columns, 1.0f / perColumn);
-        const Vector2 corner = Scale(Vector2(index / perColumn, perColumn - 1 - index % perColumn), share);
+        const int column = index / perColumn, line = perColumn - 1 - index % perColumn;
+        const Vector2 corner = Scale(Vector2(static_cast<float>(column), static_cast<float>(line)), share);
         SceneObject& cell = AddBox(legend, "Key", {corner, corner + share, CENTER, {}, {}});
         AddKeyCap(cell, At(LEFT, {}, {52, 21}), row.keys.Local());
         AddLabel(cell, "Action", Fill(60, 0, 4, 0), row.action, theme::Sized(theme::CAPTION, 15), theme::TEXT_DIM);

@@ -1,6 +1,7 @@
 #include "content/kit/mesh_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -25,7 +26,7 @@ constexpr Level LEVEL_TABLE[] = {
 constexpr float MOST_TRIANGLES_KEPT = 0.9f;
 
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255));
 }
 
 bool IsMirrored(const Matrix4& matrix) {

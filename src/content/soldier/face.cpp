@@ -8,7 +8,8 @@ namespace anvil::soldier {
 namespace {
 
 // clang-format off
-// Open on the left, closed on the right.
+// Open on the left, closed on the right: each row holds both pictures.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const std::vector<std::string_view> EYE_PICTURES = {
     ".bbbbbb....bbbbbb." "..................",
     "...bbbb....bbbb..." ".bbbbbb....bbbbbb.",
@@ -16,6 +17,7 @@ const std::vector<std::string_view> EYE_PICTURES = {
     ".wwkkw......wkkww." ".b...b......b...b.",
     "..www........www.." "..bbb........bbb..",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // Closed at the top, then three sounds.
 const std::vector<std::string_view> MOUTH_PICTURES = {

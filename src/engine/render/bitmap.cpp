@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -17,7 +18,7 @@ constexpr int MAX_DECODED_SIDE = 4096;
 constexpr std::size_t MAX_ENCODED_BYTES = 64 << 20;
 
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>((share > 0 ? Min(share, 1) : 0) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround((share > 0 ? Min(share, 1) : 0) * 255));
 }
 
 /// Picture files hold the top row first.

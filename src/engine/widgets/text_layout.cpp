@@ -36,8 +36,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& wanted, const Rec
 }
 
 Vector2 TextLayout::LineStart(std::size_t line) const {
-    const float across = static_cast<int>(style.align) % 3 * 0.5f;
-    const float down = static_cast<int>(style.align) / 3 * 0.5f;
+    const int column = static_cast<int>(style.align) % 3, row = static_cast<int>(style.align) / 3;
+    const float across = static_cast<float>(column) * 0.5f;
+    const float down = static_cast<float>(row) * 0.5f;
     const float top = area.Max().y - (area.height - Height()) * down;
     return {area.x + (area.width - lines[line].width) * across,
             top - style.size * (line * LINE_HEIGHT + 0.5f + MIDDLE_TO_BASELINE)};

@@ -148,8 +148,9 @@ MeshPtr ScatterDetails(const Terrain& terrain, int patchX, int patchZ, float sha
     RandomStream chance(static_cast<std::uint64_t>(patchX) * 73856093 + static_cast<std::uint64_t>(patchZ) * 19349663);
     for (const TerrainDetail& detail : terrain.details) {
         for (int spot = 0; spot < LATTICE * LATTICE && placed < MAX_DETAILS_PER_PATCH; ++spot) {
-            const float x = (static_cast<float>(patchX * LATTICE + spot % LATTICE) + chance.Value()) * SPOT_SIZE;
-            const float z = (static_cast<float>(patchZ * LATTICE + spot / LATTICE) + chance.Value()) * SPOT_SIZE;
+            const int column = patchX * LATTICE + spot % LATTICE, row = patchZ * LATTICE + spot / LATTICE;
+            const float x = (static_cast<float>(column) + chance.Value()) * SPOT_SIZE;
+            const float z = (static_cast<float>(row) + chance.Value()) * SPOT_SIZE;
             const float lot = chance.Value();
             const float yaw = chance.Range(0, 360);
             const float scale = chance.Range(0.7f, 1.3f);
