@@ -97,8 +97,8 @@ TEST_F(LobbyTest, TheBundledDocumentsOpenEveryClassAndFindNoServer) {
 
 TEST_F(LobbyTest, AClassWithoutAWellFormedEntryOrATodaysUnlockKeepsItsBuiltInLock) {
     StoredSettings::SetString("UnlockInfantry", "|6_2001-01-01|_|x_y|7");
-    Enter(R"("a:1", "b:0", "c:2", "no flag", "e:", "f:x")");
-    EXPECT_EQ(Locks(), "LooLLLLL");
+    Enter(R"("a:1", "b:0", "c:2", "no flag", "e:", "f:x", "g:0:9", "h: 0 ")");
+    EXPECT_EQ(Locks(), "LooLLLLo");
 }
 
 TEST_F(LobbyTest, ARewardedAdThatWasAskedForUnlocksTheClassForTheDay) {

@@ -14,12 +14,22 @@ namespace {
 
 SystemLanguage UserLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    const bool chinese = locales && locales->language && std::string_view(locales->language) == "zh";
+    const SystemLanguage language = locales && locales->language
+                                        ? LanguageOfLocale(locales->language, locales->country ? locales->country : "")
+                                        : SystemLanguage::English;
     SDL_free(locales);
-    return chinese ? SystemLanguage::Chinese : SystemLanguage::English;
+    return language;
 }
 
 }  // namespace
+
+SystemLanguage LanguageOfLocale(std::string_view language, std::string_view country) {
+    constexpr std::string_view TRADITIONAL[] = {"TW", "HK", "MO"};
+    if (language != "zh") return SystemLanguage::English;
+    for (const std::string_view region : TRADITIONAL)
+        if (country == region) return SystemLanguage::English;
+    return SystemLanguage::Chinese;
+}
 
 int Device::SystemMemoryMegabytes() const {
     return SDL_GetSystemRAM();

@@ -44,8 +44,11 @@ std::string Today() {
 std::optional<bool> RemoteLock(std::size_t classId) {
     const std::vector<std::string>& entries = ConfigDyncmicClient::ins().unlock_ad_infantrys_list;
     if (classId >= entries.size()) return std::nullopt;
-    const std::vector<std::string_view> parts = SplitAt(entries[classId], ':');
-    const std::optional<int> flag = parts.size() > 1 ? ParseInt32(parts[1]) : std::nullopt;
+    // A name, ":" and the flag, which is all that follows the first colon.
+    const std::string_view entry = entries[classId];
+    const std::size_t colon = entry.find(':');
+    const std::optional<int> flag =
+        colon == std::string_view::npos ? std::nullopt : ParseInt32(entry.substr(colon + 1));
     return flag ? std::optional(*flag == 1) : std::nullopt;
 }
 

@@ -98,6 +98,22 @@ TEST(DeviceTest, OpensOnlyWebAddressesOnADocumentsWord) {
     EXPECT_EQ(browser.opened, std::vector<std::string>{"HTTPS://example.org/a?b"});
 }
 
+TEST(DeviceTest, OnlySimplifiedChineseLocalesAreChinese) {
+    const struct {
+        const char* language;
+        const char* country;
+        SystemLanguage expected;
+    } cases[] = {
+        {"zh", "CN", SystemLanguage::Chinese}, {"zh", "SG", SystemLanguage::Chinese},
+        {"zh", "", SystemLanguage::Chinese},   {"zh", "TW", SystemLanguage::English},
+        {"zh", "HK", SystemLanguage::English}, {"zh", "MO", SystemLanguage::English},
+        {"en", "US", SystemLanguage::English}, {"ja", "", SystemLanguage::English},
+    };
+    for (const auto& [language, country, expected] : cases) {
+        EXPECT_EQ(LanguageOfLocale(language, country), expected) << language << "_" << country;
+    }
+}
+
 using JavaBridgeThreads = EngineTest;
 
 TEST_F(JavaBridgeThreads, AMessageFromAnotherThreadArrivesWithTheNextFrame) {
