@@ -116,6 +116,7 @@ bool AiActorController::Notices(const Actor& other, bool considerFov) {
         if (other.IsHighlighted())
             chance *= 2;
         else if (other.StandingStill())
+            // Squared, but keeping its sign: an enemy behind the bot stays unseen in fog, however still he stands.
             chance *= std::abs(chance);
         chance *= PARAMETERS().VISIBILITY_MULTIPLIER;
     }

@@ -1,4 +1,5 @@
 #include "ai/bot_test.h"
+#include "ai/cover_manager.h"
 #include "ai/forced_ai_target.h"
 #include "engine/render/render_settings.h"
 #include "ui/options_ui.h"
@@ -124,6 +125,31 @@ TEST_F(CombatTest, AnIdleBotThrowsItsMedipackToAWoundedMate) {
     EXPECT_FALSE(RunUntil([&] { return medic.actor->ActiveWeaponSlot() == 1; }, 4));
     wounded.actor->health = 40;
     EXPECT_TRUE(RunUntil([&] { return !medic.actor->weapons[1]->AmmoFull(); }, 8));
+}
+
+TEST_F(CombatTest, InLeaningCoverABotLeansOutUnlessReloadingAndRecoilOnlyJoltsItsAim) {
+    Start();
+    AiActorController& bot = SpawnPuppet(TEAM_BLUE, {});
+    auto& spot = SceneObject::Create("Cover").Add<CoverPoint>();
+    spot.type = CoverPoint::Type::LeanLeft;
+    bot.cover = &spot;
+    bot.inCover = true;
+    RunSeconds(0.25f);
+    EXPECT_NEAR(bot.lean, -0.5f, 0.07f) << "two units a second";
+    RunSeconds(0.5f);
+    EXPECT_EQ(bot.lean, -1);
+    EXPECT_FALSE(bot.Crouch());
+    bot.actor->activeWeapon->ammo = 0;
+    RunSeconds(0.6f);
+    ASSERT_TRUE(bot.IsReloading());
+    EXPECT_EQ(bot.lean, 0);
+
+    const Quaternion aim = bot.targetFacingDirection;
+    bot.ApplyRecoil({0, 0, -3});
+    EXPECT_GT(bot.FacingDirection().y, 0.1f) << "a kick backwards lifts the aim";
+    EXPECT_EQ(bot.targetFacingDirection, aim);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(bot.FacingDirection().y, 0, 0.02f) << "and the bot settles back";
 }
 
 TEST_F(CombatTest, ABotThatCannotGetUpDiesAndLeavesNothingRunning) {
