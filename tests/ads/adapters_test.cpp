@@ -1,6 +1,7 @@
 #include "ads/ads_test.h"
 #include "ads/networks/audience_network.h"
 #include "ads/networks/gad.h"
+#include "engine/engine.h"
 #include "engine/platform/screen.h"
 
 namespace anvil {
@@ -137,6 +138,36 @@ TEST_P(BridgedAdapterTest, SurvivesAFailingBridge) {
     }
     Report(slot.adapter, slot.showCompleteClose[1]);
     EXPECT_EQ(TakeEvents().size(), 1u) << "a failed reload must not cost the player his reward";
+}
+
+TEST_P(BridgedAdapterTest, BindsAsTheActivityAndTheBuildAllow) {
+    const bool development = Engine::IsDevelopmentBuild();
+    // These two bridges are told about diagnostics in every build, and bound even without an activity.
+    const bool bindsRegardless = slot.bind.starts_with("GDTADBridge") || slot.bind.starts_with("AdVelkaBridge");
+    const std::string bridgeClass = slot.bind.substr(0, slot.bind.find('.'));
+    Lines binding;
+    if (development || bindsRegardless)
+        binding.push_back(Format("{}.enableDebug({}, {})", bridgeClass, development, development));
+    binding.push_back(slot.bind);
+
+    bridge.hasActivity = false;
+    Configure();
+    if (bindsRegardless) {
+        Lines withoutActivity = binding;
+        withoutActivity.back().replace(withoutActivity.back().find("activity"), 8, "null");
+        EXPECT_EQ(bridge.TakeCalls(), withoutActivity);
+    } else {
+        EXPECT_FALSE(mediator.HasCachedByType(type));
+        mediator.LoadAD(type, "7");
+        EXPECT_FALSE(mediator.ShowADByADType(type));
+        EXPECT_THAT(bridge.TakeCalls(), IsEmpty()) << "an adapter without an activity stays unbound";
+    }
+
+    bridge.hasActivity = true;
+    ADMgr::mAdMgrDic.at(type).Adapter().InitSDK();
+    EXPECT_EQ(bridge.TakeCalls(), binding);
+    Report(slot.adapter, slot.showCompleteClose[0]);
+    EXPECT_EQ(log.Count("from android/ios, ") > 0, development) << "the debug lines are the development build's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, BridgedAdapterTest, testing::ValuesIn(BRIDGED),
