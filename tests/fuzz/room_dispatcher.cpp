@@ -115,6 +115,12 @@ private:
 }  // namespace
 }  // namespace anvil
 
+// The battle outlives the engine's statics, which go before the leak checker's own check at the exit and leave the
+// scene's objects unreachable there. Each input is still checked for leaks as it runs.
+extern "C" const char* __lsan_default_options() {
+    return "leak_check_at_exit=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never destroyed: at the program's exit, the engine's own statics may have gone first.
     static auto* battle = new anvil::Battle;
