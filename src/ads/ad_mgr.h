@@ -41,6 +41,11 @@ public:
     std::vector<EADSDKType> mAllADType;
     static inline std::map<EADSDKType, ADMgrInfo> mAdMgrDic;
     static inline bool mHasInitSDK = false;
+    /// Forgets the adapters, and lets the next mediator start the SDKs again.
+    static void ResetStatics() {
+        mAdMgrDic.clear();
+        mHasInitSDK = false;
+    }
 
     void OnFirstFrame() override;
 

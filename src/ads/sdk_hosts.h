@@ -41,6 +41,7 @@ private:
 class BuglyDebuger : public Component {
 public:
     static inline bool hasInit = false;
+    static void ResetStatics() { hasInit = false; }
 
     static const std::string& BuglyAppIDForAndroid();
     static const std::string& BuglyAppIDForiOS();

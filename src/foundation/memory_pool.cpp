@@ -76,4 +76,9 @@ void MemoryPool::Clear() {
     for (auto& queue : AllSpares().queues[LARGEST_RANGE]) queue.clear();
 }
 
+void MemoryPool::ResetStatics() {
+    const std::lock_guard guard(AllSpares().lock);
+    for (auto& queues : AllSpares().queues) queues.clear();
+}
+
 }  // namespace anvil

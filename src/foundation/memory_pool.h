@@ -27,6 +27,8 @@ public:
     static int ToAllocSize(int request_size);
     /// Drops the spare arrays longer than 2048 bytes.
     static void Clear();
+    /// Drops every spare array, as a new process has none.
+    static void ResetStatics();
 
     static void PrintStatus() {}
     static void AutoTest() {}

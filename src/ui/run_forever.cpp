@@ -25,6 +25,14 @@ std::string WatchedAdsKey(const std::string& weaponName) {
 
 }  // namespace
 
+void RunForever::ResetStatics() {
+    ins = nullptr;
+    VersionOut = NetError = false;
+    AILevel = 0;
+    IsFirstGameLogin = true;
+    hasWatchAD.clear();
+}
+
 std::string RunForever::GetURLPre() {
     return OperatorSettings::Current().webBase;
 }

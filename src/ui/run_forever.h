@@ -20,6 +20,8 @@ public:
     static inline bool IsFirstGameLogin = true;
     /// The weapons for which a rewarded ad has been watched since the last menu visit.
     static inline std::set<std::string> hasWatchAD;
+    /// Back to what a new process knows: nothing.
+    static void ResetStatics();
 
     /// The web server's base address, without a trailing slash.
     static std::string GetURLPre();

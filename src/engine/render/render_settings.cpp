@@ -15,7 +15,7 @@ constexpr QualityPreset PRESETS[] = {
     {2048, 90, 2.5f, 4, 1, true},
 };
 
-int level = 1;
+int level = QualitySettings::DEFAULT_LEVEL;
 
 }  // namespace
 

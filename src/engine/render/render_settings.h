@@ -41,6 +41,9 @@ struct QualityPreset {
 /// The engine's quality list, from index 0 (fastest) to 4.
 class QualitySettings {
 public:
+    /// The level until something sets another.
+    static constexpr int DEFAULT_LEVEL = 1;
+
     static int Level();
     /// Clamped to the list.
     static void SetLevel(int index);

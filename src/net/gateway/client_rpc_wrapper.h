@@ -20,6 +20,9 @@ public:
     /// The id last given to a call.
     static inline std::uint32_t _id_allocator = 1;
 
+    /// The next call gets the first id again.
+    static void ResetStatics() { _id_allocator = 1; }
+
     ClientRpcWrapper(std::string service, std::string method, std::string json, RpcCallback cb);
     ClientRpcWrapper(std::string service, std::string method, Bytes pb, RpcCallback cb);
     /// The reply to the server's call `id`.
@@ -49,6 +52,11 @@ class AverageTimeSpan {
 public:
     static void Enquene(std::int64_t milliseconds);
     static int GetRecentAverageTimeSpan() { return LatencyMS; }
+    /// Forgets every round trip.
+    static void ResetStatics() {
+        timespansQueue.clear();
+        LatencyMS = 0;
+    }
 
 private:
     static inline std::deque<std::int64_t> timespansQueue;

@@ -37,6 +37,15 @@ void BattleServer::OnCreate() {
     isnetwork = true;
 }
 
+void BattleServer::ResetStatics() {
+    SelectedNetworkMode = true;
+    SelectedArms = 0;
+    pingMsgNum = 0;
+    isnetwork = false;
+    battlemode = BattleGameMode::Normal;
+    DoNotShowNetError = false;
+}
+
 void BattleServer::OnFirstFrame() {
     DoNotShowNetError = false;
     pingMsgNum = 0;

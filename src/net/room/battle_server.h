@@ -41,6 +41,9 @@ public:
 
     BattleServer();
 
+    /// Back to a new process's state: offline, with nothing chosen in the menu.
+    static void ResetStatics();
+
     static bool HasInstance() { return ins; }
     /// The switch that every rule tests: offline the game applies results itself, online it reports
     /// them and applies what the server sends. A battle whose link is dropped goes on offline.

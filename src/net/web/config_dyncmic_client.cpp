@@ -30,6 +30,10 @@ void ConfigDyncmicClient::Install(ConfigDyncmicClient config) {
     CurrentRecord() = std::move(config);
 }
 
+void ConfigDyncmicClient::ResetStatics() {
+    CurrentRecord() = {};
+}
+
 ConfigDyncmicClient ConfigDyncmicClient::FromJson(const std::string& json) {
     const JsonRecord document(json);
     ConfigDyncmicClient config;

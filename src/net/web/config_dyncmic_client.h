@@ -19,6 +19,8 @@ public:
     static const ConfigDyncmicClient& ins();
     /// Fills the record's table of ad limits and makes it the current one.
     static void Install(ConfigDyncmicClient config);
+    /// The defaults are current again, as before the first download.
+    static void ResetStatics();
     /// Throws std::runtime_error unless `json` is an object whose known keys have the right types.
     static ConfigDyncmicClient FromJson(const std::string& json);
 

@@ -21,6 +21,11 @@ public:
     static inline std::string greenlightId;
     /// The news window is shown once in a process.
     static inline bool displayedNews = false;
+    /// The next visit shows the news again.
+    static void ResetStatics() {
+        greenlightId.clear();
+        displayedNews = false;
+    }
 
     MainMenu();
 

@@ -78,6 +78,12 @@ void SceneGameLogin::OnFirstFrame() {
     m_pOnLineGameButton->SetActive(false);
 }
 
+void SceneGameLogin::ResetStatics() {
+    ins = nullptr;
+    has_init = false;
+    run_forever = nullptr;
+}
+
 void SceneGameLogin::OnFrame() {
     m_pOnLineGameButton->SetActive(false);
     if (!has_playad && Time::FrameCount() % FRAMES_BETWEEN_AD_REQUESTS == 0)

@@ -22,6 +22,8 @@ public:
     /// The managers template has been created.
     static inline bool has_init = false;
     static inline Ref<SceneObject> run_forever;
+    /// The next visit sets up the process again, as the first one does.
+    static void ResetStatics();
 
     std::vector<Ref<SceneObject>> obj_step;
     /// Hidden on every frame. The scene has another, visible button for the online mode.

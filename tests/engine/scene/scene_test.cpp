@@ -41,7 +41,11 @@ private:
 
 class Plain : public Component {};
 
-using SceneTest = EngineTest;
+/// Starts with no calls noted, whatever the engine of an earlier test noted as it ended.
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { calls.clear(); }
+};
 
 TEST_F(SceneTest, AFrameRunsInItsFixedOrder) {
     Scenes::Register("next", 1, [] { SceneObject::Create("new ").Add<Probe>(); });

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace anvil {
+
+/// Each test program runs all its tests in one process, in any order, and yet every test finds the process as a new
+/// one has it: the program's `main` calls the reset of each layer that the program links before each test. A class that
+/// keeps state for the whole process puts it back in its `ResetStatics`, and the reset of its layer calls that.
+
+/// What outlives an `Engine`: the operator's settings, the off-screen surface, the screen's size, the quality level,
+/// debug lines, the volume.
+void ResetEngineState();
+
+/// Runs the tests that the command line selects, with `reset` called before each.
+int RunTests(int argc, char** argv, void (*reset)());
+
+}  // namespace anvil
