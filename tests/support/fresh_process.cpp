@@ -5,6 +5,7 @@
 #include "net/gateway/client_rpc_wrapper.h"
 #include "net/room/battle_server.h"
 #include "net/web/config_dyncmic_client.h"
+#include "net/web/menu_documents.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/scene_game_login.h"
 #include "ui/run_forever.h"
@@ -21,6 +22,7 @@ void ResetGameState() {
     SceneGameLogin::ResetStatics();
     MainMenu::ResetStatics();
     RunForever::ResetStatics();
+    VersionBlocker::ResetStatics();
     ADMgr::ResetStatics();
     BuglyDebuger::ResetStatics();
 }

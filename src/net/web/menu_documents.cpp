@@ -138,8 +138,6 @@ Routine QuestStringOnServer::LoadWebJsonConfig() {
 }
 
 void VersionBlocker::OnCreate() {
-    // Each visit of the menu builds another.
-    static bool hasExisted = false;
     if (std::exchange(hasExisted, true)) return DestroyNow(&Object());
     Object().KeepAcrossLoads();
 }

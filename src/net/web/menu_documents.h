@@ -67,6 +67,8 @@ public:
     void OncLICK() const { OnClickGo(); }
     void OnClickGo() const;
     void OnClickClose() const;
+    /// The next one to be made is kept, as the first in a process is.
+    static void ResetStatics() { hasExisted = false; }
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -78,6 +80,8 @@ public:
     Ref<SceneObject> btn_close;
 
 private:
+    /// Each visit of the menu builds another, and only the first lives on, closed or not.
+    static inline bool hasExisted = false;
     int framesSinceCheck = 0;
 };
 

@@ -33,7 +33,8 @@ private:
 
 /// A running engine with an empty scene, no window and no content.
 ///
-/// Every test runs in a process of its own (ctest sees to that), so the game's statics start fresh.
+/// The process-wide state has been put back before the test begins (`support/engine/fresh_process.h`), whether the
+/// test has a process of its own, as under ctest, or shares it with the rest of its program.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
