@@ -39,6 +39,11 @@ public:
     static void DestroyAllCached();
     /// Forgets destroyed objects, logs what is left, and answers how many that is.
     static int PrintStatus(bool gc_collect);
+    /// Forgets every object, waiting or handed out, as a new process knows none.
+    static void ResetStatics() {
+        _cache.clear();
+        _instance.clear();
+    }
 
 private:
     /// By template id, then by object id.

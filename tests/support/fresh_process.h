@@ -1,13 +1,15 @@
 #pragma once
 
 #include "foundation/memory_pool.h"
+#include "foundation/scene_object_pool.h"
 #include "support/engine/fresh_process.h"
 
 namespace anvil {
 
-/// The foundation's share of a new process: no spare arrays.
+/// The foundation's share of a new process: no spare arrays or objects.
 inline void ResetFoundationState() {
     MemoryPool::ResetStatics();
+    SceneObjectPool::ResetStatics();
 }
 
 /// Everything that a game test program keeps from one test to the next: the engine's and the foundation's state, and
