@@ -99,12 +99,13 @@ OperatorSettings LoadText(const std::string& text) {
 TEST(OperatorSettingsTest, OverlaysTheDefaults) {
     const OperatorSettings settings = LoadText(R"({
         "web_base": "http://127.0.0.1:8000/", "room_send_key": "0102030405060aFF",
-        "player_uuid": 9007199254740993, "crash_check_constant": -2})");
+        "player_uuid": 9007199254740993, "crash_check_constant": -2, "gateway_key": " 123456789abcde "})");
 
     EXPECT_EQ(settings.webBase, "http://127.0.0.1:8000");
     EXPECT_THAT(settings.roomSendKey, testing::ElementsAre(1, 2, 3, 4, 5, 6, 10, 255));
     EXPECT_EQ(settings.playerUuid, 9007199254740993);
     EXPECT_EQ(settings.crashCheckConstant, 0xfffffffe);
+    EXPECT_EQ(settings.gatewayKey, " 123456789abcde ");
     EXPECT_THAT(settings.probeUrls, testing::Each(testing::StartsWith("file:///")));
 }
 
@@ -114,6 +115,12 @@ TEST(OperatorSettingsTest, NamesTheFault) {
         {R"({"web_base": "ftp://a"})", R"("web_base" must be)"},
         {R"({"probe_urls": ["http://a"]})", R"("probe_urls" must be)"},
         {R"({"gateway_key": ""})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "a"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "short"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "   "})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "0123456789abcde"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": " \t\n\r\f\u000b            "})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "0123456789abcdef\u00e9"})", R"("gateway_key" must be)"},
         {R"({"room_send_key": "010203040506070g"})", R"("room_send_key" must be)"},
         {R"({"room_receive_key": 102030405060708})", R"("room_receive_key" must be)"},
         {R"({"player_uuid": 18446744073709551615})", R"("player_uuid" must be)"},
@@ -124,7 +131,8 @@ TEST(OperatorSettingsTest, NamesTheFault) {
     };
     for (const auto& fault : cases) {
         EXPECT_THAT([&] { LoadText(fault.first); },
-                    testing::ThrowsMessage<SettingsError>(testing::HasSubstr(fault.second)));
+                    testing::ThrowsMessage<SettingsError>(testing::HasSubstr(fault.second)))
+            << fault.first;
     }
     EXPECT_THROW(OperatorSettings::Load("/no/such/file"), SettingsError);
 }
