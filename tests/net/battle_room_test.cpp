@@ -72,14 +72,20 @@ TEST_F(BattleRoomThreads, ABadMessageCostsOnlyItself) {
     ExpectError("can not find spawn car spawnner-id 9");
 }
 
-TEST_F(BattleRoomThreads, WithoutAServerTheBattleQuietlyGoesOffline) {
-    Enter(LoopbackServer::ClosedPort());
-    RunSeconds(14.5f);
+/// Refused, and a port that no address can have, as a match answer may name.
+class UnreachableRoomThreads : public OnlineBattle, public testing::WithParamInterface<int> {};
+
+TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline) {
+    Enter(GetParam() ? GetParam() : LoopbackServer::ClosedPort());
+    RunSeconds(1);
+    EXPECT_TRUE(ShowsNetworkError());
+    RunSeconds(13.5f);
     EXPECT_TRUE(BattleServer::IsNetwork());
     RunSeconds(1.5f);
     EXPECT_FALSE(BattleServer::IsNetwork());
-    EXPECT_FALSE(ShowsNetworkError());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ports, UnreachableRoomThreads, testing::Values(0, 99999));
 
 TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsIt) {
     JoinAndSpawn();
