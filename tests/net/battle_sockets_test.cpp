@@ -150,6 +150,41 @@ TEST_F(BattleSocketThreads, ClosingInMidReceiveAndMidSendIsQuiet) {
     EXPECT_EQ(log.Count("Thread Close"), 30 * 4);
 }
 
+TEST_F(BattleSocketThreads, APeerThatOverfillsAQueueLosesTheLink) {
+    {
+        // Nobody picks up what comes in.
+        TcpSocket socket;
+        const int client = Connect(socket);
+        Bytes payload = FromHex("01 07 20");
+        payload.resize(300);
+        const Bytes frame = RoomWire::Frame(payload);
+        Bytes flood;
+        for (int i = 0; i < 4000; ++i) flood.insert(flood.end(), frame.begin(), frame.end());
+        server.Send(client, flood);
+        EXPECT_TRUE(WaitUntil([&] { return !socket.IsConnected(); }));
+        EXPECT_TRUE(socket.Overflowed());
+    }
+
+    // A peer that has stopped reading what it is sent: the send thread waits in the kernel, and the queue fills.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener, 1);
+    {
+        TcpSocket socket;
+        ASSERT_TRUE(socket.Startup("127.0.0.1", ntohs(address.sin_port)));
+        const int deaf = accept(listener, nullptr, nullptr);
+        for (int i = 0; i < 100000 && socket.IsConnected(); ++i) socket.AddSendMsg(MessageOfLength(3000));
+        EXPECT_TRUE(socket.Overflowed());
+        close(deaf);
+    }
+    close(listener);
+    EXPECT_EQ(log.Count("the receive queue is full"), 1);
+    EXPECT_EQ(log.Count("the send queue is full"), 1);
+}
+
 TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
     EXPECT_FALSE(TcpSocket().Startup("", server.Port()));
     EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", 0));

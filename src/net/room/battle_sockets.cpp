@@ -97,8 +97,8 @@ void ThreadedSocket::ThreadFunction_Send() {
             const auto msg = _sendQueue.Dequeue();
             if (!msg || kind.pausesBeforeEachFrame) std::this_thread::sleep_for(SEND_POLL_PERIOD);
             if (!msg || SendFrame(*msg)) continue;
-            // A frame that was cut off by our own Terminal is no error.
-            if (_thread_running) Log::Error("TcpSocket error send buffer overfollow 0x1  ");
+            // A frame that was cut off by our own Terminal, or by a full queue, is no error.
+            if (_thread_running && !overflowed) Log::Error("TcpSocket error send buffer overfollow 0x1  ");
             break;
         }
     } catch (const std::exception& error) {
