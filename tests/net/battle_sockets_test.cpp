@@ -42,6 +42,17 @@ protected:
 
     static Bytes Frame(std::string_view hex) { return RoomWire::Frame(FromHex(hex)); }
 
+    /// A listener of the test's own, which accepts only when told: its descriptor and its port.
+    static std::pair<int, int> Listen(int backlog) {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        listen(listener, backlog);
+        return {listener, ntohs(address.sin_port)};
+    }
+
     LoopbackServer server;
 };
 
@@ -166,15 +177,10 @@ TEST_F(BattleSocketThreads, APeerThatOverfillsAQueueLosesTheLink) {
     }
 
     // A peer that has stopped reading what it is sent: the send thread waits in the kernel, and the queue fills.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    listen(listener, 1);
+    const auto [listener, port] = Listen(1);
     {
         TcpSocket socket;
-        ASSERT_TRUE(socket.Startup("127.0.0.1", ntohs(address.sin_port)));
+        ASSERT_TRUE(socket.Startup("127.0.0.1", port));
         const int deaf = accept(listener, nullptr, nullptr);
         for (int i = 0; i < 100000 && socket.IsConnected(); ++i) socket.AddSendMsg(MessageOfLength(3000));
         EXPECT_TRUE(socket.Overflowed());
@@ -198,17 +204,11 @@ TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
 
 TEST_F(BattleSocketThreads, AConnectThatIsNotAnsweredRunsOutOfTime) {
     // A listener whose backlog is full lets further attempts go unanswered.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    listen(listener, 0);
+    const auto [listener, port] = Listen(0);
 
     std::vector<std::unique_ptr<Link>> links;
     const auto fillBacklog = [&] {
-        while (links.size() < 8)
-            links.push_back(Link::ConnectTcp("127.0.0.1", ntohs(address.sin_port), std::chrono::milliseconds(200)));
+        while (links.size() < 8) links.push_back(Link::ConnectTcp("127.0.0.1", port, std::chrono::milliseconds(200)));
     };
     EXPECT_THAT(fillBacklog, testing::ThrowsMessage<std::system_error>(testing::HasSubstr("timed out")));
     close(listener);
