@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "foundation/color_scheme.h"
 #include "net/online_battle.h"
 #include "net/room/public_data.h"
@@ -12,6 +14,8 @@ namespace {
 
 using Type = CustomMsgType;
 using BattleRoomThreads = OnlineBattle;
+/// Counts on messages having arrived, so it stays out of the slow thread-checked build.
+using BattleRoomShare = OnlineBattle;
 
 TEST_F(BattleRoomThreads, JoinsUploadsTheMapAndOpensTheSideChannel) {
     Enter(room.Server().Port());
@@ -71,6 +75,19 @@ TEST_F(BattleRoomThreads, ABadMessageCostsOnlyItself) {
     ExpectError("parse type:PLAYER_ATTACK");
     ExpectError("parse type:99");
     ExpectError("can not find spawn car spawnner-id 9");
+}
+
+TEST_F(BattleRoomShare, AFrameAppliesWhatHasComeInOrderUpToItsShare) {
+    JoinAndSpawn();
+    constexpr int SHARE = BattleServer::MAX_MESSAGES_PER_FRAME;
+    for (int blue = 1; blue <= SHARE + 40; ++blue)
+        room.Send(0, Command(Type::sync_score).WriteInt32(blue).WriteInt32(0).WriteBool(false));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RunFrames();
+    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE);
+    RunFrames();
+    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE + 40);
+    EXPECT_FALSE(ShowsNetworkError());
 }
 
 /// Refused, and a port that no address can have, as a match answer may name.

@@ -62,7 +62,9 @@ TEST_F(LoadedRoom, TwoHundredMessagesASecondAreKeptUpWithAndTheScoreBehindThemCo
     Play(20);
     room.SendScore(3, 7);
     ASSERT_TRUE(Play(5, [] { return ScoreUi::instance->redScore == 7; }));
-    EXPECT_LT(Clock::now() - room.ScoreSentAt(), 1s);
+    const auto lag = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - room.ScoreSentAt());
+    Log::Info("The score came {} ms after it was sent", lag.count());
+    EXPECT_LT(lag, 1s);
     EXPECT_EQ(ScoreUi::instance->blueScore, 3);
     EXPECT_GT(room.Sent(), 3900);
 
