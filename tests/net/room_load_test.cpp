@@ -88,7 +88,11 @@ TEST_P(FloodingRoom, DropsTheLinkAndTheBattleGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, FloodingRoom,
                          testing::Values(RoomLoad::Plan{.behaviour = Behaviour::Flood},
-                                         RoomLoad::Plan{.behaviour = Behaviour::Steady, .rate = 20000}));
+                                         RoomLoad::Plan{.behaviour = Behaviour::Steady, .rate = 20000}),
+                         [](const testing::TestParamInfo<RoomLoad::Plan>& plan) {
+                             return plan.param.behaviour == Behaviour::Flood ? std::string("AsFastAsItIsRead")
+                                                                             : Format("{}ASecond", plan.param.rate);
+                         });
 
 TEST_F(LoadedRoom, ARoomThatPingsAndStopsReadingDropsTheLinkAndTheBattleGoesOn) {
     RoomLoad room({.behaviour = Behaviour::Deaf});
