@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/core.h"
@@ -51,6 +52,25 @@ TEST_F(HandOffThreads, QueuesAndPoolsLoseNothingUnderContention) {
     EXPECT_LE(ObjectPoolThreadSafe<Record>::Reserve(), 4);
     queue.Clear();
     EXPECT_EQ(queue.Dequeue(), nullptr);
+}
+
+TEST_F(HandOffThreads, ABoundedQueueTakesNoMoreThanItsBytesHoweverManyFillIt) {
+    ThreadSafeQueue<int> queue(1000, [](const int& item) { return static_cast<std::size_t>(item); });
+    std::atomic<int> refused = 0;
+    OnFourThreads([&] {
+        for (int i = 0; i < 200; ++i) refused += queue.Enqueue(std::make_unique<int>(10)) ? 0 : 1;
+    });
+    EXPECT_EQ(queue.Count(), 100);
+    EXPECT_EQ(refused, 700);
+    EXPECT_EQ(queue.ByteCount(), 1000u);
+
+    EXPECT_FALSE(queue.Enqueue(std::make_unique<int>(1)));
+    EXPECT_EQ(*queue.Dequeue(), 10);
+    EXPECT_TRUE(queue.Enqueue(std::make_unique<int>(10)));
+    EXPECT_FALSE(queue.Enqueue(std::make_unique<int>(1001)));
+    queue.Clear();
+    EXPECT_EQ(queue.ByteCount(), 0u);
+    EXPECT_TRUE(queue.Enqueue(std::make_unique<int>(1000)));
 }
 
 TEST_F(HandOffThreads, AMisusedSpinLockLogsInsteadOfHanging) {
