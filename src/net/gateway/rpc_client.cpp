@@ -142,7 +142,7 @@ void RpcClient::LogServiceCall(const std::string& service, const std::string& me
     const std::string className = "Services." + service;
     if (!services.contains(className)) {
         auto created = RpcService::Create(className);
-        if (!created) return serviceLog.Warning("UnKnown services:{}", LogExcerpt(className));
+        if (!created) return unknownServiceLog.Warning("UnKnown services:{}", LogExcerpt(className));
         services[className] = std::move(created);
     }
 

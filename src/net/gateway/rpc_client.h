@@ -65,7 +65,8 @@ private:
     /// The keep-alive's clock, in seconds.
     float tick = 0;
     std::map<std::string, std::unique_ptr<RpcService>> services;
-    /// The lines that a server's calls make, which it can repeat at will.
+    /// The lines that a server's calls make, which it can repeat at will. Each kind has its own.
+    LogThrottle unknownServiceLog;
     LogThrottle serviceLog;
     LogThrottle matchLog;
 };
