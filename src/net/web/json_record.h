@@ -14,11 +14,11 @@ namespace anvil {
 /// throws std::runtime_error. Within the limits a document parses in a few milliseconds.
 class JsonRecord {
 public:
-    static constexpr std::size_t MAX_BYTES = 256 << 10;
-    /// Of nested objects and lists.
+    static constexpr std::size_t MAX_BYTES = 128 << 10;
+    /// Of objects and lists nested in the document.
     static constexpr int MAX_DEPTH = 32;
     /// Keys and values, each counted.
-    static constexpr int MAX_VALUES = 20000;
+    static constexpr int MAX_VALUES = 10000;
 
     explicit JsonRecord(const std::string& text);
     ~JsonRecord();
