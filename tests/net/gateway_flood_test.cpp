@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
+#include "bench/memory.h"
 #include "engine/core.h"
 #include "engine/platform/operator_settings.h"
 #include "foundation/main_thread.h"
@@ -14,6 +13,15 @@
 #include "support/engine/web_stand_in.h"
 #include "support/net/gateway_stand_in.h"
 
+// The address checker's allocator keeps what is freed for a while, to catch its use: there, what the game holds is
+// what is allocated.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COUNT_ALLOCATED_BYTES
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 namespace anvil {
 namespace {
 
@@ -22,11 +30,12 @@ using namespace std::chrono_literals;
 
 constexpr auto FRAME = std::chrono::duration<float>(1.0f / 30);
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    statm >> pages >> pages;
-    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+double HeldMegabytes() {
+#ifdef COUNT_ALLOCATED_BYTES
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
+    return ResidentMegabytes();
+#endif
 }
 
 /// A gateway that pushes far faster than any game could take it: small calls to services that do not exist, calls to
@@ -51,7 +60,7 @@ protected:
             const auto start = Clock::now();
             engine->RunFrame(FRAME.count());
             longestFrame = std::max(longestFrame, Clock::now() - start);
-            mostMegabytes = std::max(mostMegabytes, ResidentMegabytes());
+            mostMegabytes = std::max(mostMegabytes, HeldMegabytes());
             std::this_thread::sleep_until(start + FRAME);
         }
     }
@@ -71,7 +80,7 @@ protected:
 TEST_F(GatewayFloodTest, TheGameKeepsItsPaceAndItsMemoryAndComesBackOnline) {
     ASSERT_TRUE(PlayUntil([&] { return log.Count("login ok") == 1; }));
     Play(1s);
-    const double before = ResidentMegabytes();
+    const double before = HeldMegabytes();
     mostMegabytes = before;
     longestFrame = {};
 
