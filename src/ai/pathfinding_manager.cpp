@@ -25,6 +25,14 @@ void PathfindingManager::RegisterDeath(Vector3 point) {
         instance->StartRoutine(instance->PenalizeNode(node));
 }
 
+std::optional<Vector3> PathfindingManager::WaterEdgeNear(Vector3 point, Vector3 from) {
+    const NavGraph* water = NavigationHost::active ? NavigationHost::active->Graph(BOAT_GRAPH) : nullptr;
+    const NavNode* start = water ? water->NearestNode(from) : nullptr;
+    const NavNode* end = start ? water->NearestNode(point) : nullptr;
+    if (!end || !NavGraph::AreConnected(*start, *end)) return std::nullopt;
+    return end->ClosestPoint(point);
+}
+
 Routine PathfindingManager::PenalizeNode(NavNode* node) {
     const int generation = host->Generation();
     node->penalty += DEATH_PENALTY_AMOUNT;

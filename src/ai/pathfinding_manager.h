@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/navigation/path.h"
@@ -31,6 +32,9 @@ public:
 
     /// Does nothing in a level without a manager.
     static void RegisterDeath(Vector3 point);
+    /// The point nearest to `point` that a boat afloat at `from` can reach; none when the water there leads nowhere
+    /// near it, or the level has no water to steer on.
+    static std::optional<Vector3> WaterEdgeNear(Vector3 point, Vector3 from);
     Routine PenalizeNode(NavNode* node);
 
     void OnCreate() override { instance = this; }

@@ -31,6 +31,31 @@ constexpr float WADING_DEPTH = 0.6f;
 constexpr float HIGHEST = 90;
 constexpr float LOWEST = SEA_LEVEL - 20;
 
+/// A boat is moored with its stern where the water is just deep enough to float it, and shallow enough for a soldier
+/// to wade up to it, and its bow out in deeper water.
+constexpr float LEAST_MOORING_DEPTH = 0.3f;
+constexpr float MOST_MOORING_DEPTH = 0.45f;
+constexpr float BOW_MOORING_DEPTH = 0.6f;
+constexpr float MOORING_STERN = 2.6f;
+constexpr int MOORING_SEARCH_RADIUS = 40;
+
+/// The nearest such spot to `at`, for a boat that points along `forward`; `at` itself when there is none near.
+Vector2 Moorage(const Landscape& land, Vector2 at, Vector2 forward) {
+    const auto depthAt = [&](Vector2 spot) { return SEA_LEVEL - land.Ground(spot).y; };
+    std::optional<Vector2> best;
+    for (int x = -MOORING_SEARCH_RADIUS; x <= MOORING_SEARCH_RADIUS; ++x) {
+        for (int z = -MOORING_SEARCH_RADIUS; z <= MOORING_SEARCH_RADIUS; ++z) {
+            const Vector2 spot = at + Vector2(static_cast<float>(x), static_cast<float>(z));
+            const float stern = depthAt(spot - forward * MOORING_STERN);
+            if (stern < LEAST_MOORING_DEPTH || stern > MOST_MOORING_DEPTH) continue;
+            if (depthAt(spot) < BOW_MOORING_DEPTH || depthAt(spot + forward * MOORING_STERN) < BOW_MOORING_DEPTH)
+                continue;
+            if (!best || Distance(spot, at) < Distance(*best, at)) best = spot;
+        }
+    }
+    return best.value_or(at);
+}
+
 float RoomFor(VehicleKind kind) {
     switch (kind) {
         case VehicleKind::Quadbike:
@@ -108,11 +133,12 @@ void Level::Link(const Site& a, const Site& b) {
 }
 
 void Level::AddVehicle(VehicleKind kind, Vector2 at, float yaw) {
+    const Vector2 ahead = Extensions::ToVector2XZ(Quaternion::Euler(0, yaw, 0) * Vector3::FORWARD);
+    if (kind == VehicleKind::Boat) at = Moorage(*landscape, at, ahead);
     const Vector3 ground = landscape->Ground(at);
     AddVehicleSpawner(kind, kind == VehicleKind::Boat ? ground.WithY(SEA_LEVEL) : ground, yaw);
     if (kind == VehicleKind::Helicopter) furnishing.Place(props::Helipad(), at, yaw);
     const float room = RoomFor(kind);
-    const Vector2 ahead = Extensions::ToVector2XZ(Quaternion::Euler(0, yaw, 0) * Vector3::FORWARD);
     for (const float distance : {0.0f, 5.0f, 10.0f}) furnishing.Reserve(at + ahead * distance, room);
 }
 
