@@ -77,6 +77,12 @@ void AiActorController::OnPathComplete(const PathPtr& result) {
     waypoint = 0;
     avoidedVehicles.clear();
     if (IsMovingToCover()) path->vectorPath.push_back(cover->Object().Position());
+    // On from the edge of the open water into the shallows, where the squad can wade ashore, and the next can wade out
+    // to the boat.
+    if (aquatic && actor->IsDriver()) {
+        const Vector3 landing = PathfindingManager::ShallowsToward(path->vectorPath.back(), lastGotoPoint);
+        if (landing != path->vectorPath.back()) path->vectorPath.push_back(landing);
+    }
     // The path starts where the bot stood a moment ago. By the next check he would have walked on, and turn back for
     // it.
     if (!actor->IsSeated()) GetWaypointDelta();

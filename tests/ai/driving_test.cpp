@@ -132,10 +132,12 @@ TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {
     EXPECT_TRUE(bot.actor->IsDriver());
 }
 
-/// A channel between two shores that rise gently out of the water, to the south and to the north.
+/// A channel between two shores that rise gently out of the water, to the south and to the north. Walkers wade no
+/// deeper than on the maps.
 class ChannelTest : public DrivingTest {
 protected:
     static constexpr float WATER = 2;
+    static constexpr float WADING_DEPTH = 0.6f;
     static constexpr float SHORE_SLOPE = 5;
     static constexpr float SHORE_Z = 60;
 
@@ -153,14 +155,15 @@ protected:
                     .SetRotation(tilt);
             }
             if (build) build();
-            AddLevelNavigation("", Bounds::Around({}, {2 * FIELD_RADIUS, 40, 2 * FIELD_RADIUS}), WATER);
+            AddLevelNavigation(
+                "", {{-FIELD_RADIUS, WATER - WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}}, WATER);
         }});
     }
 };
 
 TEST_F(ChannelTest, ABoatCrossesByWaterAndItsCrewWalksOnFromTheFarShore) {
     StartChannel();
-    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -42}, 90);
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
     AiActorController& bot = Crew(boat);
     const Vector3 goal = OnGround(0, 85);
     bot.Goto(goal);
@@ -178,14 +181,17 @@ TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes
     Ref<CapturePoint> alongTheShore;
     StartChannel([&] {
         across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
-        alongTheShore = AddCapturePoint(OnGround(90, -90), TEAM_NONE);
+        alongTheShore = AddCapturePoint(OnGround(60, -90), TEAM_NONE);
     });
-    const Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -42}, 90);
+    const Vehicle& moored = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    const Vehicle& outOfReach = Park(VehicleKind::Boat, {-40, WATER, -30}, 90);
     AiActorController& bot = SpawnPuppet(TEAM_BLUE, OnGround(0, -75));
-    EXPECT_TRUE(boat.AiShouldEnter());
+    EXPECT_TRUE(moored.AiShouldEnter());
     for (const auto& [goal, offered] : {std::pair(across, true), std::pair(alongTheShore, false)}) {
         bot.squad->targetSpawnPoint = goal;
-        EXPECT_EQ(std::ranges::count(bot.NearbyNonFullVehicles(), &boat), offered) << goal->Object().Position().x;
+        const std::vector<Vehicle*> boats = bot.NearbyNonFullVehicles();
+        EXPECT_EQ(std::ranges::count(boats, &moored), offered) << goal->Object().Position().x;
+        EXPECT_EQ(std::ranges::count(boats, &outOfReach), 0) << "nobody could wade out to it";
     }
 }
 

@@ -2,7 +2,6 @@
 #include "ai/pathfinding_manager.h"
 #include "bench/bot_battle.h"
 #include "content/maps/maps.h"
-#include "engine/navigation/navigation_host.h"
 #include "engine/physics/physics.h"
 #include "vehicles/boat.h"
 #include "vehicles/helicopter.h"
@@ -41,14 +40,11 @@ TEST_P(VehiclesOnMapTest, AllSettleAtTheirSpawnersAndNoneSinksOrIsFlungInABattle
 }
 
 TEST_P(VehiclesOnMapTest, BotsCanWadeOutToEveryBoatAndSteerItToTheShoreByAFlag) {
-    // A soldier's middle is about this high above his feet.
-    constexpr float WAIST = 1;
     // A landing farther from a flag than this, or a voyage shorter, would hardly spare the squad a walk.
     constexpr float LANDING_REACH = 70;
     constexpr float LEAST_VOYAGE = 100;
     BotBattle{.map = GetParam(), .bots = 0}.Load();
     RunSeconds(8);
-    const NavGraph& land = *NavigationHost::active->Graph(INFANTRY_GRAPH);
     int boats = 0;
     for (const Vehicle* vehicle : ActorManager::instance->vehicles) {
         if (!dynamic_cast<const Boat*>(vehicle)) continue;
@@ -56,9 +52,7 @@ TEST_P(VehiclesOnMapTest, BotsCanWadeOutToEveryBoatAndSteerItToTheShoreByAFlag) 
         const Vector3 at = PositionOf(*vehicle);
         SCOPED_TRACE(Format("boat at {}, {}", at.x, at.z));
         EXPECT_TRUE(vehicle->AiShouldEnter());
-        const NavNode* shore = land.NearestNode(at);
-        ASSERT_TRUE(shore);
-        EXPECT_LT(Distance(shore->ClosestPoint(at) + Vector3::UP * WAIST, at), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+        EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(at, AiConstants::MAX_ENTER_SEAT_DISTANCE));
 
         int landings = 0;
         for (const CapturePoint* flag : Scenes::FindAll<CapturePoint>()) {
