@@ -81,9 +81,8 @@ float RoomFor(VehicleKind kind) {
     switch (kind) {
         case VehicleKind::Quadbike:
             return 2;
+        // A boat keeps free the shallows between it and the shore, where soldiers wade out to it.
         case VehicleKind::Helicopter:
-            return 8;
-        // With the shallows between it and the shore, where soldiers wade out to it.
         case VehicleKind::Boat:
             return 8;
         default:
