@@ -65,6 +65,9 @@ Mooring Moor(const Landscape& land, Vector2 at, float yaw) {
         for (int z = -steps; z <= steps; ++z) {
             const Vector2 spot = at + Vector2(static_cast<float>(x), static_cast<float>(z)) * MOORING_SEARCH_STEP;
             if (best && Distance(spot, at) >= Distance(best->at, at)) continue;
+            // Too shallow, or deeper than the steepest shore would leave the middle of a boat that fits.
+            const float depth = depthAt(spot);
+            if (depth < LEAST_MOORING_DEPTH || depth > MOST_MOORING_DEPTH + 2 * MOORING_HALF_BEAM) continue;
             // Down the slope of the sea bed.
             const Vector2 seaward = Vector2(depthAt(spot + Vector2(1, 0)) - depthAt(spot - Vector2(1, 0)),
                                             depthAt(spot + Vector2(0, 1)) - depthAt(spot - Vector2(0, 1)))
