@@ -9,6 +9,7 @@
 #include "net/room/battle_server.h"
 #include "player/environment/scenery_camera.h"
 #include "player/fps_actor_controller.h"
+#include "player/touch/input_canvas_root.h"
 #include "ui/battle/score_ui.h"
 #include "ui/game_manager.h"
 #include "ui/quality_level_settings.h"
@@ -42,7 +43,9 @@ void BotBattle::Load() const {
     if (!Scenes::Exists(map)) throw std::runtime_error("there is no map \"" + map + "\"");
     if (!GameManager::instance) Template::Load("_Managers").Instantiate();
     QualityLevelSettings::ApplyQualitySettings(QualityLevelSettings::Level::Normal);
-    BattleServer::SelectedNetworkMode = false;
+    BattleServer::SelectedNetworkMode = online;
+    // The menu makes it, and a network battle needs it to join its room.
+    if (online && !InputCancasRoot::ins) Template::Load("Battle/InputCanvas").Instantiate();
     ActorManager::instance->team0Bots = bots / 2;
     ActorManager::instance->team1Bots = bots - bots / 2;
     GameManager::instance->noVehicles = !vehicles;

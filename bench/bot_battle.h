@@ -16,6 +16,8 @@ struct BotBattle {
     int bots = 40;
     bool vehicles = true;
     bool night = false;
+    /// A network battle, with the room that PublicData names.
+    bool online = false;
 
     /// Sets the battle up as the menu would, and loads it at the end of the next frame. The content must be registered.
     void Load() const;

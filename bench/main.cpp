@@ -4,14 +4,18 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <thread>
 
 #include "app/game.h"
 #include "bench/battle_meter.h"
 #include "bench/bot_battle.h"
 #include "bench/memory.h"
+#include "bench/room_load.h"
 #include "engine/core.h"
 #include "engine/render/graphics.h"
 #include "foundation/color_scheme.h"
+#include "net/room/public_data.h"
+#include "player/touch/input_canvas_root.h"
 #include "ui/battle/score_ui.h"
 #include "ui/game_manager.h"
 
@@ -24,6 +28,13 @@ constexpr int MAX_BOTS = 1000;
 constexpr float MAX_SECONDS = 86400;
 /// The first wave of bots comes long before this.
 constexpr float MAX_WAIT_FOR_BOTS = 300;
+/// Members of the loopback room: each of its status messages is one of theirs.
+constexpr int ROOM_SOLDIERS = 20;
+constexpr int MAX_ROOM_RATE = 1000000;
+constexpr auto MAX_WAIT_FOR_ROOM = std::chrono::seconds(10);
+constexpr auto MAX_WAIT_FOR_SCORE = std::chrono::seconds(30);
+constexpr int SCORE_BLUE = 3;
+constexpr int SCORE_RED = 7;
 
 struct BenchOptions {
     AppOptions app;
@@ -31,6 +42,8 @@ struct BenchOptions {
     float seconds = 0;
     bool draw = false;
     std::string screenshot;
+    /// Room messages a second, for a network battle against a loopback room; 0 for an offline battle.
+    int roomRate = 0;
 };
 
 double Milliseconds(clockid_t clock) {
@@ -164,6 +177,64 @@ Json Run(const BenchOptions& options) {
     return report;
 }
 
+/// Frames at the clock's pace, 30 a second, as a phone runs them.
+class Pacer {
+public:
+    using Clock = RoomLoad::Clock;
+
+    /// The game thread's processor time for the frame, in ms: the room's thread counts apart.
+    double Frame(Game& game) {
+        const double time = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] { game.RunFrame(); });
+        std::this_thread::sleep_until(start + ++frames * FRAME);
+        return time;
+    }
+
+private:
+    static constexpr auto FRAME = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(1 / 30.0f));
+
+    const Clock::time_point start = Clock::now();
+    long frames = 0;
+};
+
+/// A network battle against a loopback room that sends its members' status at the given rate for the given seconds,
+/// then a score: how late that score is applied tells whether the client keeps up.
+Json RunAgainstRoom(const BenchOptions& options) {
+    using Clock = RoomLoad::Clock;
+    RoomLoad room({.behaviour = RoomLoad::Behaviour::Steady, .rate = options.roomRate, .soldiers = ROOM_SOLDIERS});
+    PublicData::ins() = {.port = room.Port(), .ip = "127.0.0.1", .room_rid = "1", .token = 1};
+    Game game(options.app);
+    BotBattle battle = options.battle;
+    battle.online = true;
+    battle.Load();
+    LoadBattle(game, options);
+
+    Pacer pacer;
+    for (const Clock::time_point start = Clock::now(); !room.Admitted(); pacer.Frame(game)) {
+        if (Clock::now() - start > MAX_WAIT_FOR_ROOM) throw std::runtime_error("the room has not admitted the player");
+    }
+    const double startMegabytes = ResidentMegabytes();
+    std::vector<double> frameTimes(std::max(RoundToInt(options.seconds / Time::FIXED_STEP), 1));
+    for (double& time : frameTimes) time = pacer.Frame(game);
+
+    room.SendScore(SCORE_BLUE, SCORE_RED);
+    Json lag = nullptr;
+    for (const Clock::time_point asked = Clock::now(); Clock::now() - asked < MAX_WAIT_FOR_SCORE;) {
+        pacer.Frame(game);
+        if (ScoreUi::instance->redScore != SCORE_RED) continue;
+        lag = Rounded(std::chrono::duration<double>(Clock::now() - room.ScoreSentAt()).count());
+        break;
+    }
+    return {{"room",
+             {{"rate", options.roomRate},
+              {"sent", room.Sent()},
+              {"score_lag_s", lag},
+              {"network_error", InputCancasRoot::ins->neterr->IsActive()}}},
+            {"frame_ms", Summarise(frameTimes)},
+            {"rss_mb", Rounded(PeakResidentMegabytes())},
+            {"rss_growth_mb", Rounded(ResidentMegabytes() - startMegabytes)},
+            {"errors", Log::ErrorCount()}};
+}
+
 void AddBenchOptions(CLI::App& parser, BenchOptions& options) {
     parser.add_option("--map", options.battle.map, "The battle scene's name")->required();
     parser.add_option("--bots", options.battle.bots, "How many, split evenly")
@@ -184,6 +255,13 @@ void AddBenchOptions(CLI::App& parser, BenchOptions& options) {
     };
     parser.add_option_function<std::string>("--draw", drawAt, "Draw every frame at this size")->type_name("WxH");
     parser.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
+    parser
+        .add_option("--room-rate", options.roomRate,
+                    "Play online instead, at the clock's pace, against a loopback room that sends this many status "
+                    "messages a second, and report how late the score behind them comes; frame times are then the "
+                    "game thread's")
+        ->check(CLI::Range(1, MAX_ROOM_RATE))
+        ->type_name("N");
 }
 
 }  // namespace
@@ -195,7 +273,7 @@ int main(int argc, char** argv) {
     anvil::AddBenchOptions(parser, options);
     if (const std::optional<int> status = anvil::ParseCommandLine(parser, argc, argv)) return *status;
     return anvil::RunProgram(parser.get_name(), [&] {
-        std::cout << anvil::Run(options).dump() << std::endl;
+        std::cout << (options.roomRate > 0 ? anvil::RunAgainstRoom(options) : anvil::Run(options)).dump() << std::endl;
         return EXIT_SUCCESS;
     });
 }

@@ -14,6 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr std::size_t NAME_EXCERPT = 48;
+
 /// The only operations that a downloaded document may name.
 const std::map<std::string, void (IADManager::*)(const std::string&)> TEXT_OPERATIONS = {
     {"SetAPPKEY", &IADManager::SetAPPKEY},
@@ -37,7 +39,10 @@ void Configure(IADManager& adapter, const std::string& className, const Json& en
     if (!entry.is_object()) throw std::runtime_error(className + " is not an object");
     for (const auto& [name, value] : entry.items()) {
         const auto operation = TEXT_OPERATIONS.find(name);
-        if (operation == TEXT_OPERATIONS.end()) throw std::runtime_error(className + " has no operation " + name);
+        // The name is the document's, and the message goes to the log.
+        if (operation == TEXT_OPERATIONS.end()) {
+            throw std::runtime_error(className + " has no operation " + LogExcerpt(name, NAME_EXCERPT));
+        }
         if (value.is_structured()) throw std::runtime_error(className + " takes a text for " + name);
         (adapter.*operation->second)(value.is_string() ? value.get<std::string>() : value.dump());
     }

@@ -108,6 +108,8 @@ public:
     // Vehicles.
     Ref<Vehicle> targetVehicle;
     bool aquatic = false;
+    /// The boat has come as far toward the destination as the water goes, or finds no way there.
+    bool landed = false;
     bool flying = false;
     bool forceAntiStuckReverse = false;
     bool waitForPlayer = false;
@@ -325,6 +327,10 @@ private:
     bool IsStuck(const Vehicle& vehicle, StuckSample& sample) const;
     Routine BackOff();
     void AbandonVehicle(Vehicle* vehicle, bool walkOn);
+    /// Whether the water takes the squad much nearer to the point it attacks than it stands.
+    bool BoatLeadsToGoal(const Vehicle& boat) const;
+    /// The whole squad, to go on to `lastGotoPoint` on foot when told to.
+    void GetOut(bool walkOn);
     void PlanAttackRun(const Vehicle& helicopter);
     void BoardWhenClose();
 

@@ -3,8 +3,10 @@
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
 #include "actors/hitbox.h"
+#include "actors/spawn_point.h"
 #include "ai/ai_actor_controller.h"
 #include "ai/cover_placer.h"
+#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/navigation/path_modifiers.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr float MAX_FIRST_BLOCK_CHECK_TIME = 1.4f;
 constexpr int MAX_BLOCKERS = 128;
 constexpr std::string_view POP_ANTI_STUCK_EVENT = "PopAntiStuckEvent";
+/// A boat is worth boarding when it can land its squad at least this much nearer to where it goes.
+constexpr float MIN_BOAT_GAIN = 50;
 
 template <class Kind>
 bool Is(const Vehicle& vehicle) {
@@ -51,6 +55,7 @@ void AiActorController::StartSeated(Seat* seat) {
 
 void AiActorController::EndSeated(Vector3, Quaternion) {
     aquatic = false;
+    landed = false;
     flying = false;
     // A leader with a flight target counts as being on his way, and would never order his squad on.
     hasFlightTarget = false;
@@ -76,10 +81,29 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     std::vector<Vehicle*> offered;
     for (Vehicle* vehicle : ActorManager::instance->vehicles) {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
+        if (Is<Boat>(*vehicle) &&
+            !(BoatLeadsToGoal(*vehicle) &&
+              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
+            continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }
     std::ranges::sort(offered, {}, distanceOf);
     return offered;
+}
+
+bool AiActorController::BoatLeadsToGoal(const Vehicle& boat) const {
+    if (!squad) return false;
+    // Where the squad goes next: its goal, or one of the points beside the one it holds.
+    std::vector<const SpawnPoint*> goals;
+    if (squad->HasTargetSpawnPoint()) goals.push_back(squad->targetSpawnPoint);
+    if (const SpawnPoint* closest = squad->ClosestSpawnPoint())
+        for (const Ref<SpawnPoint>& next : closest->adjacentSpawnPoints)
+            if (next->owner != actor->team) goals.push_back(next);
+    return std::ranges::any_of(goals, [&](const SpawnPoint* goal) {
+        const Vector3 point = goal->Object().Position();
+        const auto landing = PathfindingManager::WaterEdgeNear(point, boat.Object().Position());
+        return landing && Distance(*landing, point) < Distance(actor->Position(), point) - MIN_BOAT_GAIN;
+    });
 }
 
 bool AiActorController::PlayerIsApproaching() const {
@@ -103,6 +127,10 @@ void AiActorController::PushAntiStuckEvent() {
 
 void AiActorController::AbandonVehicle(Vehicle* vehicle, bool walkOn) {
     if (vehicle) vehicle->stuck = true;
+    GetOut(walkOn);
+}
+
+void AiActorController::GetOut(bool walkOn) {
     if (!squad) return;
     squad->ExitVehicle();
     if (walkOn) squad->MoveTo(lastGotoPoint);
@@ -140,6 +168,8 @@ Routine AiActorController::AiVehicle() {
         if (const Ref<Vehicle> vehicle = actor->IsDriver() ? RiddenVehicle() : nullptr) {
             if (IsSquadLeader() && !Is<Boat>(*vehicle) && WaterLevel::InWater(vehicle->Object().Position())) {
                 AbandonVehicle(vehicle, hasPath);
+            } else if (landed) {
+                GetOut(true);
             } else if (hasPath) {
                 SteerAlongPath(*vehicle);
                 const bool stuck = IsStuck(*vehicle, sample);

@@ -1,6 +1,7 @@
 #include "actors/actor.h"
 #include "ai/ai_actor_controller.h"
 #include "ai/cover_manager.h"
+#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/navigation/seeker.h"
@@ -25,12 +26,18 @@ void AiActorController::Goto(Vector3 targetPoint) {
         return;
     }
     if (calculatingPath || (actor->IsSeated() && !actor->IsDriver())) return;
-    if (hasPath && Distance(targetPoint, path->vectorPath.back()) <= MIN_GOTO_DELTA) return;
+    // A boat keeps to the water, and takes its squad as near to the point as the water reaches. The squad walks on
+    // from there, to `lastGotoPoint`.
+    const bool atHelm = aquatic && actor->IsDriver();
+    const Vector3 end =
+        atHelm ? PathfindingManager::WaterEdgeNear(targetPoint, PathPosition()).value_or(targetPoint) : targetPoint;
+    if (hasPath && Distance(end, path->vectorPath.back()) <= MIN_GOTO_DELTA) return;
 
     calculatingPath = true;
     be_pos = actor->Position();
-    end_pos = lastGotoPoint = targetPoint;
-    seeker->StartPath(be_pos, end_pos, GRAPH_MASK_ON_FOOT);
+    end_pos = end;
+    lastGotoPoint = targetPoint;
+    seeker->StartPath(be_pos, end_pos, atHelm ? GRAPH_MASK_BOAT : GRAPH_MASK_ON_FOOT);
     lastWaypoint = Object().Position();
 }
 
@@ -60,12 +67,22 @@ bool AiActorController::ShouldHavePath() const {
 
 void AiActorController::OnPathComplete(const PathPtr& result) {
     calculatingPath = false;
-    if (result->error) return;
+    if (result->error) {
+        // No way by water: better on foot than waiting in the boat.
+        if (aquatic && actor->IsDriver()) landed = true;
+        return;
+    }
     hasPath = true;
     path = result;
     waypoint = 0;
     avoidedVehicles.clear();
     if (IsMovingToCover()) path->vectorPath.push_back(cover->Object().Position());
+    // On from the edge of the open water into the shallows, where the squad can wade ashore, and the next can wade out
+    // to the boat.
+    if (aquatic && actor->IsDriver()) {
+        const Vector3 landing = PathfindingManager::ShallowsToward(path->vectorPath.back(), lastGotoPoint);
+        if (landing != path->vectorPath.back()) path->vectorPath.push_back(landing);
+    }
     // The path starts where the bot stood a moment ago. By the next check he would have walked on, and turn back for
     // it.
     if (!actor->IsSeated()) GetWaypointDelta();
@@ -125,6 +142,7 @@ void AiActorController::PathDone() {
         stayInCoverAction.Start();
         StopSprint();
     }
+    if (aquatic && actor->IsDriver()) landed = true;
     moveTimeoutAction.Start();
 }
 

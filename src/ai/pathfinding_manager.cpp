@@ -7,9 +7,22 @@
 #include "engine/navigation/grid_graph.h"
 #include "engine/navigation/nav_mesh_graph.h"
 #include "engine/navigation/navigation_host.h"
+#include "engine/navigation/plan_view.h"
 #include "engine/navigation/seeker.h"
+#include "engine/physics/physics.h"
 
 namespace anvil {
+namespace {
+
+/// A boat runs in toward the shore until the sea bed lies this close below the surface: where the walkers' ground
+/// begins.
+constexpr float LANDING_DEPTH = 0.6f;
+constexpr float LANDING_STEP = 1;
+constexpr float MAX_LANDING_RUN = 20;
+/// The middle of a standing soldier, above his feet.
+constexpr float SOLDIER_WAIST = 1;
+
+}  // namespace
 
 void PathfindingManager::OnFirstFrame() {
     host = Object().Require<NavigationHost>();
@@ -23,6 +36,30 @@ void PathfindingManager::RegisterDeath(Vector3 point) {
     if (!graph) graph = instance->infantryRecastGraph;
     if (NavNode* node = graph ? graph->NearestNode(point) : nullptr)
         instance->StartRoutine(instance->PenalizeNode(node));
+}
+
+std::optional<Vector3> PathfindingManager::WaterEdgeNear(Vector3 point, Vector3 from) {
+    const NavGraph* water = NavigationHost::active ? NavigationHost::active->Graph(BOAT_GRAPH) : nullptr;
+    const NavNode* start = water ? water->NearestNode(from) : nullptr;
+    const NavNode* end = start ? water->NearestNode(point) : nullptr;
+    if (!end || !NavGraph::AreConnected(*start, *end)) return std::nullopt;
+    return end->ClosestPoint(point);
+}
+
+Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
+    const Vector3 step = plan::Direction(edge, point) * LANDING_STEP;
+    Vector3 landing = edge;
+    for (float run = LANDING_STEP; run <= Min(MAX_LANDING_RUN, plan::Distance(edge, point)); run += LANDING_STEP) {
+        if (Physics::Raycast({landing + step, Vector3::DOWN}, LANDING_DEPTH, AiConstants::GROUND_LAYER_MASK)) break;
+        landing += step;
+    }
+    return landing;
+}
+
+bool PathfindingManager::WithinReachOnFoot(Vector3 point, float reach) {
+    const NavGraph* land = NavigationHost::active ? NavigationHost::active->Graph(INFANTRY_GRAPH) : nullptr;
+    const NavNode* node = land ? land->NearestNode(point) : nullptr;
+    return node && Distance(node->ClosestPoint(point) + Vector3::UP * SOLDIER_WAIST, point) < reach;
 }
 
 Routine PathfindingManager::PenalizeNode(NavNode* node) {

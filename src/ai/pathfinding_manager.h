@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/navigation/path.h"
@@ -31,6 +32,13 @@ public:
 
     /// Does nothing in a level without a manager.
     static void RegisterDeath(Vector3 point);
+    /// The point nearest to `point` that a boat afloat at `from` can reach; none when the water there leads nowhere
+    /// near it, or the level has no water to steer on.
+    static std::optional<Vector3> WaterEdgeNear(Vector3 point, Vector3 from);
+    /// From a point of that edge on toward `point`, as far as the water stays deep enough to wade in from a boat.
+    static Vector3 ShallowsToward(Vector3 edge, Vector3 point);
+    /// Whether a soldier can walk up to within `reach` of the point, as measured from his middle.
+    static bool WithinReachOnFoot(Vector3 point, float reach);
     Routine PenalizeNode(NavNode* node);
 
     void OnCreate() override { instance = this; }

@@ -44,6 +44,11 @@ void AddParsedOption(CLI::App& parser, const std::string& name, const std::strin
     parser.add_option_function<std::string>(name, store, help)->type_name(form);
 }
 
+/// An empty path is refused: taken as it stands it would quietly mean the default, or no data folder at all.
+const CLI::Validator NOT_EMPTY(
+    [](const std::string& text) { return text.empty() ? std::string("expected a path, not an empty text") : ""; }, "",
+    "NOT_EMPTY");
+
 }  // namespace
 
 std::optional<ScreenSize> ParseScreenSize(const std::string& text) {
@@ -58,9 +63,11 @@ std::optional<ScreenSize> ParseScreenSize(const std::string& text) {
 void AddGameOptions(CLI::App& parser, AppOptions& options) {
     options.dataFolder = Files::DefaultDataFolder();
     parser.add_option("--data-dir", options.dataFolder, "Folder for stored settings (default: under $XDG_DATA_HOME)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NOT_EMPTY);
     parser.add_option("--settings", options.settingsFile, "The operator's settings, one JSON object")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(NOT_EMPTY);
     AddParsedOption(parser, "--language", "zh|en", "Language of the screens (default: the system's)", options.language,
                     ParseLanguage);
     AddParsedOption(parser, "--size", "WxH", "Size of the picture in pixels (default: 1136x640)", options.size,

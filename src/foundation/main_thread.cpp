@@ -1,5 +1,7 @@
 #include "foundation/main_thread.h"
 
+#include <iterator>
+
 #include "engine/scene/time.h"
 
 namespace anvil {
@@ -9,9 +11,8 @@ namespace {
 std::mutex registrationLock;
 MainThread* registered = nullptr;
 
-void RunOldest(std::deque<VoidFuncVoid>& queue) {
-    const VoidFuncVoid task = std::move(queue.front());
-    queue.pop_front();
+template <class Task>
+void RunGuarded(const Task& task) {
     try {
         task();
     } catch (...) {
@@ -21,21 +22,27 @@ void RunOldest(std::deque<VoidFuncVoid>& queue) {
 
 }  // namespace
 
-bool MainThread::PostToInstance(VoidFuncVoid task) {
+MainThread::Posted MainThread::PostToInstance(VoidFuncVoid task, std::size_t bytes) {
     const std::lock_guard guard(registrationLock);
-    if (registered) registered->Post(std::move(task));
-    return registered != nullptr;
+    return registered ? registered->Post(std::move(task), bytes) : Posted::NoDispatcher;
 }
 
-void MainThread::Post(VoidFuncVoid task) {
-    if (!task) return;
+MainThread::Posted MainThread::Post(VoidFuncVoid task, std::size_t bytes) {
+    if (!task) return Posted::Queued;
     const std::lock_guard guard(lock);
-    tasks.push_back(std::move(task));
+    if (bytes > 0 && waitingBytes + bytes > MAX_WAITING_BYTES) return Posted::Refused;
+    waitingBytes += bytes;
+    tasks.push_back({std::move(task), bytes});
+    return Posted::Queued;
 }
 
 void MainThread::Clear() {
     const std::lock_guard guard(lock);
+    for (const std::deque<Task>* queue : {&tasks, &task_swap}) {
+        for (const Task& task : *queue) waitingBytes -= task.bytes;
+    }
     tasks.clear();
+    task_swap.clear();
 }
 
 void MainThread::StartHeartBeat(int seconds) {
@@ -54,11 +61,37 @@ void MainThread::OnCreate() {
 void MainThread::OnFrame() {
     {
         const std::lock_guard guard(lock);
-        tasks.swap(task_swap);
+        if (task_swap.empty()) {
+            tasks.swap(task_swap);
+        } else {
+            task_swap.insert(task_swap.end(), std::make_move_iterator(tasks.begin()),
+                             std::make_move_iterator(tasks.end()));
+            tasks.clear();
+        }
     }
-    while (!task_swap.empty()) RunOldest(task_swap);
-    if (!perFrameTasks.empty()) RunOldest(perFrameTasks);
+    RunShare();
+    if (!perFrameTasks.empty()) {
+        const VoidFuncVoid task = std::move(perFrameTasks.front());
+        perFrameTasks.pop_front();
+        RunGuarded(task);
+    }
     if (enable_heartbeat && Time::Now() - time > interval) time = Time::Now();
+}
+
+void MainThread::RunShare() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + FRAME_SHARE;
+    std::size_t ranBytes = 0;
+    for (int ran = 0; !task_swap.empty() && ran < MAX_TASKS_PER_FRAME; ++ran) {
+        if (ran > 0 && Clock::now() >= end) break;
+        const Task task = std::move(task_swap.front());
+        task_swap.pop_front();
+        ranBytes += task.bytes;
+        RunGuarded(task.run);
+    }
+    if (ranBytes == 0) return;
+    const std::lock_guard guard(lock);
+    waitingBytes -= ranBytes;
 }
 
 void MainThread::OnDestroy() {

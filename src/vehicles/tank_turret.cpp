@@ -25,6 +25,7 @@ void TankTurret::OnFrame() {
     Vector3 angles = GetRotation();
     angles.z -= Clamp(input.x, -MAX_TURN_DELTA, MAX_TURN_DELTA);
     towerJoint->targetRotation = Quaternion::Euler(angles);
+    if (!cannonJoint) return;
     const float pitch = GetPosition() - Clamp(input.y, -MAX_TURN_DELTA, MAX_TURN_DELTA);
     cannonJoint->spring.targetPosition = Clamp(pitch, cannonJoint->limits.min, cannonJoint->limits.max);
 }
@@ -44,7 +45,7 @@ float TankTurret::GetPosition() const {
 void TankTurret::SyncRotation(Vector3 qua, float pos) {
     if (!BattleServer::IsNetwork() || !towerJoint) return;
     towerJoint->targetRotation = Quaternion::Euler(qua);
-    cannonJoint->spring.targetPosition = pos;
+    if (cannonJoint) cannonJoint->spring.targetPosition = pos;
 }
 
 void TankTurret::Shoot(Vector3 direction, bool useMuzzleDirection) {

@@ -188,12 +188,17 @@ TEST_F(PlacementsTest, CompletedViewsUnlockAWeaponAtItsLimitAndAutoFireForTheBat
     EXPECT_THAT(Shown(), IsEmpty());
 }
 
-TEST_F(PlacementsTest, ACompletedViewUnlocksAClassForTheDay) {
+TEST_F(PlacementsTest, ACompletedViewUnlocksAClassForTheDayUnlessThePriorityQueueAskedForIt) {
     bridge->answersTrue = {"hasCachedFinished"};
     StartGame();
     game->Tap("Online Button");
     game->Wait(0.5f);
     game->Tap("Right Arrow");
+    game->Tap("Priority Queue Button");
+    EXPECT_THAT(Shown(), ElementsAre("GDTADBridge.showRewardAd()"));
+    Report("GDTRewardADMgr", "OnADComplete");
+    EXPECT_TRUE(WeaponManager::instance->m_pInfantryEntryList[1].m_bEnableAD);
+
     game->Tap("Unlock Button");
     EXPECT_THAT(Shown(), ElementsAre("GDTADBridge.showRewardAd()"));
     EXPECT_TRUE(WeaponManager::instance->m_pInfantryEntryList[1].m_bEnableAD);

@@ -38,6 +38,7 @@ protected:
         EXPECT_GT(meter.metres.car, 250);
         EXPECT_GT(meter.metres.tank, 75);
         EXPECT_GT(meter.metres.helicopter, 300);
+        EXPECT_GT(meter.metres.boat, 150);
     }
 };
 

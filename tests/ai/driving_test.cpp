@@ -132,6 +132,69 @@ TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {
     EXPECT_TRUE(bot.actor->IsDriver());
 }
 
+/// A channel between two shores that rise gently out of the water, to the south and to the north. Walkers wade no
+/// deeper than on the maps.
+class ChannelTest : public DrivingTest {
+protected:
+    static constexpr float WATER = 2;
+    static constexpr float WADING_DEPTH = 0.6f;
+    static constexpr float SHORE_SLOPE = 5;
+    static constexpr float SHORE_Z = 60;
+
+    static float GroundAt(float z) {
+        return Max(0, WATER + (std::abs(z) - SHORE_Z) * std::tan(SHORE_SLOPE * DEG_TO_RAD));
+    }
+    static Vector3 OnGround(float x, float z) { return {x, GroundAt(z), z}; }
+
+    void StartChannel(const std::function<void()>& build = {}) {
+        StartBattle({.build = [build] {
+            SceneObject::Create("Water", {0, WATER, 0}).Add<WaterLevel>();
+            for (const float side : {-1.0f, 1.0f}) {
+                const Quaternion tilt = Quaternion::Euler(-side * SHORE_SLOPE, 0, 0);
+                AddBlock(Vector3(0, WATER, side * SHORE_Z) + tilt * Vector3::DOWN, {2 * FIELD_RADIUS, 2, 200})
+                    .SetRotation(tilt);
+            }
+            if (build) build();
+            AddLevelNavigation(
+                "", {{-FIELD_RADIUS, WATER - WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}}, WATER);
+        }});
+    }
+};
+
+TEST_F(ChannelTest, ABoatCrossesByWaterAndItsCrewWalksOnFromTheFarShore) {
+    StartChannel();
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& bot = Crew(boat);
+    const Vector3 goal = OnGround(0, 85);
+    bot.Goto(goal);
+    ASSERT_TRUE(RunUntil([&] { return bot.hasPath; }, 2));
+    for (const Vector3 point : bot.path->vectorPath) EXPECT_NEAR(point.y, WATER, 0.01f) << "it keeps to the water";
+
+    ASSERT_TRUE(RunUntil([&] { return !bot.actor->IsSeated(); }, 40));
+    EXPECT_GT(boat.Object().Position().z, 30) << "it crossed";
+    EXPECT_FALSE(boat.stuck) << "it was brought to the water's edge, not run aground";
+    EXPECT_TRUE(RunUntil([&] { return GroundDistance(bot.actor->Position(), goal) < 5; }, 60)) << "he walks on";
+}
+
+TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes) {
+    Ref<CapturePoint> across;
+    Ref<CapturePoint> alongTheShore;
+    StartChannel([&] {
+        across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
+        alongTheShore = AddCapturePoint(OnGround(60, -90), TEAM_NONE);
+    });
+    const Vehicle& moored = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    const Vehicle& outOfReach = Park(VehicleKind::Boat, {-40, WATER, -30}, 90);
+    AiActorController& bot = SpawnPuppet(TEAM_BLUE, OnGround(0, -75));
+    EXPECT_TRUE(moored.AiShouldEnter());
+    for (const auto& [goal, offered] : {std::pair(across, true), std::pair(alongTheShore, false)}) {
+        bot.squad->targetSpawnPoint = goal;
+        const std::vector<Vehicle*> boats = bot.NearbyNonFullVehicles();
+        EXPECT_EQ(std::ranges::count(boats, &moored), offered) << goal->Object().Position().x;
+        EXPECT_EQ(std::ranges::count(boats, &outOfReach), 0) << "nobody could wade out to it";
+    }
+}
+
 TEST_F(DrivingTest, ASquadBoardsAVehicleWithRoomAndLeavesItWhenItBurns) {
     StartBattle({.navigation = true, .build = [&] { blueHome->adjacentSpawnPoints = {redHome}; }});
     Park(VehicleKind::Jeep, BLUE_HOME + Vector3(-8, 0, 6)).ownerTeam = TEAM_RED;

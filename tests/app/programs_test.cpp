@@ -27,7 +27,10 @@ protected:
 
     std::vector<std::string> Command(const std::string& program, std::vector<std::string> arguments) const {
         const std::filesystem::path besideUs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        arguments.insert(arguments.begin(), {besideUs / program, "--data-dir", folder / "data"});
+        if (std::ranges::find(arguments, "--data-dir") == arguments.end()) {
+            arguments.insert(arguments.begin(), {"--data-dir", folder / "data"});
+        }
+        arguments.insert(arguments.begin(), besideUs / program);
         return arguments;
     }
 
@@ -50,6 +53,7 @@ protected:
 TEST_F(ProgramsTest, BadOptionsAndSettingsEndWithStatusTwoAndOneLineThatNamesTheFault) {
     Files::Write(folder / "unknown.json", R"({"web_bass": ""})");
     Files::Write(folder / "short.json", R"({"room_send_key": "12"})");
+    Files::Write(folder / "key.json", R"({"gateway_key": "short"})");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--turbo"}, "--turbo"},
         {{"--language", "fr"}, "--language"},
@@ -60,6 +64,9 @@ TEST_F(ProgramsTest, BadOptionsAndSettingsEndWithStatusTwoAndOneLineThatNamesThe
         {{"--settings", folder / "missing.json"}, "missing.json"},
         {{"--settings", folder / "unknown.json"}, "web_bass"},
         {{"--settings", folder / "short.json"}, "room_send_key"},
+        {{"--settings", folder / "key.json"}, "gateway_key"},
+        {{"--settings", ""}, "--settings"},
+        {{"--data-dir", ""}, "--data-dir"},
     };
     for (const auto& [arguments, fault] : cases) {
         const Outcome outcome = Run("anvilfront", arguments);

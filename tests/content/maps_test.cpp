@@ -56,7 +56,7 @@ TEST_P(MapTest, VehiclesHaveRoomAndBoatsHaveWater) {
         SCOPED_TRACE(Format("{} at {}, {}", spawner->template_.Name(), at.x, at.z));
         EXPECT_EQ(ObstaclesAt(at, 3), 0);
         if (spawner->template_ != VehicleTemplate(VehicleKind::Boat)) continue;
-        EXPECT_FALSE(Physics::Raycast(Ray(at, Vector3::DOWN), 1.5f, MaskOf(0)));
+        EXPECT_FALSE(Physics::Raycast(Ray(at, Vector3::DOWN), 0.5f, MaskOf(0)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/core.h"
@@ -19,7 +20,7 @@ void OnFourThreads(const std::function<void()>& work) {
 }
 
 TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrows) {
-    EXPECT_FALSE(MainThread::PostToInstance([] {}));
+    EXPECT_EQ(MainThread::PostToInstance([] {}), MainThread::Posted::NoDispatcher);
     MainThread& dispatcher = SceneObject::Create("dispatcher").Add<MainThread>();
     int ran = 0;
     int spread = 0;
@@ -34,6 +35,52 @@ TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrows) {
     RunFrames();
     EXPECT_EQ(ran, 1400);
     EXPECT_EQ(spread, 2);
+}
+
+TEST_F(HandOffThreads, ABacklogRunsAShareAFrameInOrderWithinItsBytes) {
+    using Posted = MainThread::Posted;
+    MainThread& dispatcher = SceneObject::Create("dispatcher").Add<MainThread>();
+    std::vector<int> ran;
+    std::atomic<int> threads = 0;
+    OnFourThreads([&] {
+        const int thread = threads++;
+        for (int i = 0; i < 300; ++i) dispatcher.Post([&ran, n = thread * 1000 + i] { ran.push_back(n); });
+    });
+    RunFrames();
+    EXPECT_EQ(std::ssize(ran), MainThread::MAX_TASKS_PER_FRAME);
+    dispatcher.Post([&] { ran.push_back(-1); });
+    RunFrames(2);
+    ASSERT_EQ(ran.size(), 1201);
+    EXPECT_EQ(ran.back(), -1);
+    for (int thread = 0; thread < 4; ++thread) {
+        std::vector<int> own;
+        std::copy_if(ran.begin(), ran.end(), std::back_inserter(own),
+                     [&](int n) { return n >= 0 && n / 1000 == thread; });
+        EXPECT_EQ(own.size(), 300);
+        EXPECT_TRUE(std::is_sorted(own.begin(), own.end()));
+    }
+
+    // A frame stops starting tasks once its share of time is spent, but always runs one.
+    int slow = 0;
+    for (int i = 0; i < 10; ++i) {
+        dispatcher.Post([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ++slow;
+        });
+    }
+    RunFrames();
+    EXPECT_GE(slow, 1);
+    EXPECT_LT(slow, 10);
+    RunFrames(10);
+    EXPECT_EQ(slow, 10);
+
+    // What waits is bounded in bytes; a notice is always taken, and what has run makes room.
+    EXPECT_EQ(dispatcher.Post([] {}, MainThread::MAX_WAITING_BYTES - 100), Posted::Queued);
+    EXPECT_EQ(dispatcher.Post([] {}), Posted::Refused);
+    EXPECT_EQ(dispatcher.Post([&] { ran.push_back(-2); }, 0), Posted::Queued);
+    RunFrames();
+    EXPECT_EQ(ran.back(), -2);
+    EXPECT_EQ(MainThread::PostToInstance([] {}, MainThread::MAX_WAITING_BYTES), Posted::Queued);
 }
 
 TEST_F(HandOffThreads, QueuesAndPoolsLoseNothingUnderContention) {
@@ -51,6 +98,25 @@ TEST_F(HandOffThreads, QueuesAndPoolsLoseNothingUnderContention) {
     EXPECT_LE(ObjectPoolThreadSafe<Record>::Reserve(), 4);
     queue.Clear();
     EXPECT_EQ(queue.Dequeue(), nullptr);
+}
+
+TEST_F(HandOffThreads, ABoundedQueueTakesNoMoreThanItsBytesHoweverManyFillIt) {
+    ThreadSafeQueue<int> queue(1000, [](const int& item) { return static_cast<std::size_t>(item); });
+    std::atomic<int> refused = 0;
+    OnFourThreads([&] {
+        for (int i = 0; i < 200; ++i) refused += queue.Enqueue(std::make_unique<int>(10)) ? 0 : 1;
+    });
+    EXPECT_EQ(queue.Count(), 100);
+    EXPECT_EQ(refused, 700);
+    EXPECT_EQ(queue.ByteCount(), 1000u);
+
+    EXPECT_FALSE(queue.Enqueue(std::make_unique<int>(1)));
+    EXPECT_EQ(*queue.Dequeue(), 10);
+    EXPECT_TRUE(queue.Enqueue(std::make_unique<int>(10)));
+    EXPECT_FALSE(queue.Enqueue(std::make_unique<int>(1001)));
+    queue.Clear();
+    EXPECT_EQ(queue.ByteCount(), 0u);
+    EXPECT_TRUE(queue.Enqueue(std::make_unique<int>(1000)));
 }
 
 TEST_F(HandOffThreads, AMisusedSpinLockLogsInsteadOfHanging) {

@@ -124,6 +124,23 @@ TEST_F(OnlineJourney, WithTheBundledDocumentsTheServerIsFull) {
     QuitAll();
 }
 
+TEST_F(OnlineJourney, TheGatewaysMatchErrorIsShownWhereverThePlayerIs) {
+    DrivenClient& player = Start("player");
+    UntilLogged(player, "login ok");
+    player.Do(R"(tap "Offline Button")"
+              "\n"
+              R"(tap "Close News")"
+              "\n"
+              R"(tap "Start Button")");
+    Until("the battle", [&] { return player.state["scene"] != "GameLogin"; });
+    gateway.Push("lobby", "T1_ParkourMatchError", "");
+    Until("the dialog", [&] { return player.Shows("服务器爆满，请稍后再试，去玩玩单人版吧"); });
+    player.Screenshot("match_error_in_battle");
+    player.Do(R"(tap "Confirm Button")");
+    Until("the deploy screen", [&] { return player.CanReach("Deploy Button"); });
+    QuitAll();
+}
+
 TEST_F(OnlineJourney, ThePasswordComesBackFromTheKeyringOnTheNextRun) {
     const PrivateKeyring keyring;
     for (std::size_t run = 1; run <= 2; ++run) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "foundation/color_scheme.h"
 #include "net/online_battle.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
+#include "support/engine/screenshot.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -11,6 +14,8 @@ namespace {
 
 using Type = CustomMsgType;
 using BattleRoomThreads = OnlineBattle;
+/// Counts on messages having arrived, so it stays out of the slow thread-checked build.
+using BattleRoomShare = OnlineBattle;
 
 TEST_F(BattleRoomThreads, JoinsUploadsTheMapAndOpensTheSideChannel) {
     Enter(room.Server().Port());
@@ -72,14 +77,34 @@ TEST_F(BattleRoomThreads, ABadMessageCostsOnlyItself) {
     ExpectError("can not find spawn car spawnner-id 9");
 }
 
-TEST_F(BattleRoomThreads, WithoutAServerTheBattleQuietlyGoesOffline) {
-    Enter(LoopbackServer::ClosedPort());
-    RunSeconds(14.5f);
+TEST_F(BattleRoomShare, AFrameAppliesWhatHasComeInOrderUpToItsShare) {
+    JoinAndSpawn();
+    constexpr int SHARE = BattleServer::MAX_MESSAGES_PER_FRAME;
+    for (int blue = 1; blue <= SHARE + 40; ++blue)
+        room.Send(0, Command(Type::sync_score).WriteInt32(blue).WriteInt32(0).WriteBool(false));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RunFrames();
+    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE);
+    RunFrames();
+    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE + 40);
+    EXPECT_FALSE(ShowsNetworkError());
+}
+
+/// Refused, and a port that no address can have, as a match answer may name.
+class UnreachableRoomThreads : public OnlineBattle, public testing::WithParamInterface<int> {};
+
+TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline) {
+    Enter(GetParam() ? GetParam() : LoopbackServer::ClosedPort());
+    RunSeconds(1);
+    EXPECT_TRUE(ShowsNetworkError());
+    anvil::Screenshot(Format("unreachable_room_{}", GetParam()));
+    RunSeconds(13.5f);
     EXPECT_TRUE(BattleServer::IsNetwork());
     RunSeconds(1.5f);
     EXPECT_FALSE(BattleServer::IsNetwork());
-    EXPECT_FALSE(ShowsNetworkError());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ports, UnreachableRoomThreads, testing::Values(0, 99999));
 
 TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsIt) {
     JoinAndSpawn();

@@ -42,6 +42,17 @@ protected:
 
     static Bytes Frame(std::string_view hex) { return RoomWire::Frame(FromHex(hex)); }
 
+    /// A listener of the test's own, which accepts only when told: its descriptor and its port.
+    static std::pair<int, int> Listen(int backlog) {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        listen(listener, backlog);
+        return {listener, ntohs(address.sin_port)};
+    }
+
     LoopbackServer server;
 };
 
@@ -150,6 +161,36 @@ TEST_F(BattleSocketThreads, ClosingInMidReceiveAndMidSendIsQuiet) {
     EXPECT_EQ(log.Count("Thread Close"), 30 * 4);
 }
 
+TEST_F(BattleSocketThreads, APeerThatOverfillsAQueueLosesTheLink) {
+    {
+        // Nobody picks up what comes in.
+        TcpSocket socket;
+        const int client = Connect(socket);
+        Bytes payload = FromHex("01 07 20");
+        payload.resize(300);
+        const Bytes frame = RoomWire::Frame(payload);
+        Bytes flood;
+        for (int i = 0; i < 4000; ++i) flood.insert(flood.end(), frame.begin(), frame.end());
+        server.Send(client, flood);
+        EXPECT_TRUE(WaitUntil([&] { return !socket.IsConnected(); }));
+        EXPECT_TRUE(socket.Overflowed());
+    }
+
+    // A peer that has stopped reading what it is sent: the send thread waits in the kernel, and the queue fills.
+    const auto [listener, port] = Listen(1);
+    {
+        TcpSocket socket;
+        ASSERT_TRUE(socket.Startup("127.0.0.1", port));
+        const int deaf = accept(listener, nullptr, nullptr);
+        for (int i = 0; i < 100000 && socket.IsConnected(); ++i) socket.AddSendMsg(MessageOfLength(3000));
+        EXPECT_TRUE(socket.Overflowed());
+        close(deaf);
+    }
+    close(listener);
+    EXPECT_EQ(log.Count("the receive queue is full"), 1);
+    EXPECT_EQ(log.Count("the send queue is full"), 1);
+}
+
 TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
     EXPECT_FALSE(TcpSocket().Startup("", server.Port()));
     EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", 0));
@@ -163,17 +204,11 @@ TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
 
 TEST_F(BattleSocketThreads, AConnectThatIsNotAnsweredRunsOutOfTime) {
     // A listener whose backlog is full lets further attempts go unanswered.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    listen(listener, 0);
+    const auto [listener, port] = Listen(0);
 
     std::vector<std::unique_ptr<Link>> links;
     const auto fillBacklog = [&] {
-        while (links.size() < 8)
-            links.push_back(Link::ConnectTcp("127.0.0.1", ntohs(address.sin_port), std::chrono::milliseconds(200)));
+        while (links.size() < 8) links.push_back(Link::ConnectTcp("127.0.0.1", port, std::chrono::milliseconds(200)));
     };
     EXPECT_THAT(fillBacklog, testing::ThrowsMessage<std::system_error>(testing::HasSubstr("timed out")));
     close(listener);

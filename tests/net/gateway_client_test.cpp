@@ -23,6 +23,7 @@ namespace {
 
 using Status = RpcTcpSocket::Status;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 constexpr const char* SERVER_LIST = "/kv//serverlist_3.json";
 
@@ -53,9 +54,18 @@ protected:
 };
 
 TEST_F(GatewayTransportThreads, ReportsHowEachConnectionEndsAndConnectsAgain) {
+    for (const int noPort : {99999, -1}) {
+        socket.Connect("127.0.0.1", noPort);
+        EXPECT_THAT(NextStatuses(1), ElementsAre(Status::Disconnected));
+    }
     socket.Connect("localhost", server.Port());
     EXPECT_THAT(NextStatuses(1), ElementsAre(Status::Disconnected));
     socket.Connect("127.0.0.1", LoopbackServer::ClosedPort());
+    EXPECT_THAT(NextStatuses(2), ElementsAre(Status::Connecting, Status::ConnectFaild));
+    // Its connect is never answered: the kernel would wait for two minutes.
+    DeafListener deaf;
+    deaf.Fill();
+    socket.Connect("127.0.0.1", deaf.Port());
     EXPECT_THAT(NextStatuses(2), ElementsAre(Status::Connecting, Status::ConnectFaild));
 
     const std::function<void(int)> endings[] = {
@@ -70,6 +80,27 @@ TEST_F(GatewayTransportThreads, ReportsHowEachConnectionEndsAndConnectsAgain) {
         EXPECT_FALSE(socket.IsConnected());
         EXPECT_TRUE(WaitUntil([&] { return !server.IsOpen(client); }));
     }
+}
+
+TEST_F(GatewayTransportThreads, AGatewayThatFloodsTheGameOrDoesNotReadLosesTheLink) {
+    // Half a megabyte each, in a few kilobytes: the game, which runs no frame meanwhile, refuses the seventeenth.
+    const int flooded = Connect();
+    const Bytes push = GatewayPushFrame("Room", "Test1", std::string(500000, 'x'));
+    EXPECT_LT(push.size(), 4000);
+    for (int i = 0; i < 20; ++i) server.Send(flooded, push);
+    for (int wait = 0; wait < 2000 && server.IsOpen(flooded); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(server.IsOpen(flooded));
+    EXPECT_THAT(NextStatuses(1), ElementsAre(Status::Disconnected));
+
+    DeafListener deaf;
+    socket.Connect("127.0.0.1", deaf.Port());
+    EXPECT_THAT(NextStatuses(2), ElementsAre(Status::Connecting, Status::Connected));
+    Bytes noise(500000);
+    for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(Random().Bits());
+    for (int i = 0; i < 6; ++i) socket.SendResponse(std::make_shared<ClientRpcWrapper>(1, noise));
+    EXPECT_THAT(NextStatuses(1), ElementsAre(Status::Disconnected));
+    EXPECT_FALSE(socket.IsConnected());
+    EXPECT_GE(log.Count("The gateway link is dropped"), 2);
 }
 
 TEST_F(GatewayTransportThreads, ADerivedKeyEncryptsUntilTheNextConnect) {
@@ -205,7 +236,7 @@ TEST_F(GatewayThreads, EveryCallGetsExactlyOneOutcome) {
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Calls("rpc.tick").empty(); }));
 }
 
-TEST_F(GatewayThreads, ServiceCallsAreOnlyLoggedAndAMatchNeedsALobby) {
+TEST_F(GatewayThreads, ServiceCallsAreOnlyLoggedAndAMatchNeedsALobbyButItsErrorDoesNot) {
     StartWatcher();
     AwaitLogin();
     gateway.PushMatch(8200);
@@ -215,7 +246,31 @@ TEST_F(GatewayThreads, ServiceCallsAreOnlyLoggedAndAMatchNeedsALobby) {
 
     EXPECT_TRUE(WaitUntil([&] { return log.Count("[Server Rpc Call]:Services.Room.Test1 params----[1]") == 1; }));
     EXPECT_EQ(log.Count("UnKnown services:Services.Nobody"), 1);
+    EXPECT_EQ(log.Count("match eror"), 1);
     EXPECT_EQ(PublicData::ins().port, 0);
+}
+
+TEST_F(GatewayThreads, WhatAServerSendsReachesTheLogShortAndARepeatedLineIsSummarised) {
+    std::mutex mutex;
+    std::size_t longest = 0;
+    const Log::Tap tap([&](LogLevel, std::string_view line) {
+        const std::lock_guard lock(mutex);
+        longest = std::max(longest, line.size());
+    });
+    StartWatcher();
+    AwaitLogin();
+    const std::string nobody(5000, 'N');
+    for (int i = 0; i < 40; ++i) gateway.Push(nobody, "m", "{}");
+    gateway.Push("Room", std::string(5000, 'M'), std::string(100000, 'j'));
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("[Server Rpc Call]:Services.Room.MMM") == 1; }));
+
+    std::this_thread::sleep_for(1100ms);
+    gateway.Push(nobody, "m", "{}");
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("more like this held back") == 1; }));
+    // Four a second, over at most two seconds.
+    EXPECT_LE(log.Count("UnKnown services:Services.NNN"), 9);
+    const std::lock_guard lock(mutex);
+    EXPECT_LT(longest, 400);
 }
 
 TEST_F(GatewayThreads, GivesUpOnAClosedGatewayAfterTwoTries) {

@@ -5,6 +5,7 @@
 #include "engine/platform/operator_settings.h"
 #include "engine/widgets/text.h"
 #include "net/web/config_dyncmic_client.h"
+#include "net/web/json_record.h"
 #include "net/web/menu_documents.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/web_stand_in.h"
@@ -39,12 +40,27 @@ TEST(ClientConfigurationTest, InstallingReadsTheWellFormedAdLimits) {
     EXPECT_EQ(config.NetworkModeUnlockMatchCount, 3);
 }
 
-TEST(ClientConfigurationTest, ADocumentOfAnotherShapeDoesNotMap) {
-    for (const std::string& json :
-         {std::string(), std::string("[]"), std::string(R"({"version": "8"})"), std::string(R"({"version": 1e10})"),
-          std::string(R"({"OrderADBanner": [1]})"), std::string(1000000, '[')}) {
-        EXPECT_THROW(ConfigDyncmicClient::FromJson(json), std::runtime_error) << json.substr(0, 30);
+/// A document that holds `inner` under a key that nobody reads.
+std::string Around(const std::string& inner) {
+    return R"({"weapon1_ad_list1": ["AWP:3"], "unread": )" + inner + "}";
+}
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(ClientConfigurationTest, ADocumentOfAnotherShapeOrBeyondReasonDoesNotMap) {
+    std::string values = "[0";
+    while (values.size() < 2 * JsonRecord::MAX_VALUES) values += ",0";
+    const std::string documents[] = {
+        "", "[]", R"({"version": "8"})", R"({"version": 1e10})", R"({"OrderADBanner": [1]})", std::string(1000000, '['),
+        // Well formed, but far beyond what a server means: too deep, too large, too many values.
+        Around(Nested(1500000)), Around(Nested(JsonRecord::MAX_DEPTH + 1)),
+        Around(R"(")" + std::string(JsonRecord::MAX_BYTES, 'x') + R"(")"), Around(values + "]")};
+    for (const std::string& json : documents) {
+        EXPECT_THROW(ConfigDyncmicClient::FromJson(json), std::runtime_error) << json.substr(0, 60);
     }
+    EXPECT_NO_THROW(ConfigDyncmicClient::FromJson(Around(Nested(JsonRecord::MAX_DEPTH))));
 }
 
 class MenuDocumentsTest : public EngineTest {
@@ -73,6 +89,25 @@ protected:
 
     WebStandIn web;
 };
+
+TEST_F(MenuDocumentsTest, OnlyASaneDocumentThatListsAdLimitsBecomesTheConfiguration) {
+    SceneObject::Create("RunForever").Add<RunForever>();
+    Install(R"({"victoryPoints": 10})");
+    const std::pair<std::string, int> documents[] = {
+        {R"({"victoryPoints": 20})", 10},
+        {R"({"weapon1_ad_list1": [], "victoryPoints": 30})", 10},
+        {Around(Nested(100000)), 10},
+        {R"({"weapon1_ad_list1": ["AWP:3"], "victoryPoints": 50})", 50},
+    };
+    for (const auto& [document, points] : documents) {
+        web.Serve("/kv/1.4.3/client_config_3.json", document);
+        const int synced = log.Count("SyncWeaponConfig");
+        RunForever::CheckWeaponConfig();
+        ASSERT_TRUE(WaitUntil([&] { return log.Count("SyncWeaponConfig") > synced; }));
+        EXPECT_EQ(ConfigDyncmicClient::ins().victoryPoints, points) << document.substr(0, 40);
+    }
+    EXPECT_EQ(ConfigDyncmicClient::ins().GetLimitTimes("AWP"), 3);
+}
 
 TEST_F(MenuDocumentsTest, ANoticeOfMoreThanTenUnitsScrolls) {
     EXPECT_THAT(Ticker("一二三四五六七八九十", 3), ElementsAre("一二三四五六七八九十"));

@@ -101,8 +101,12 @@ TEST_F(BattleFormTest, TheFormAndTheOptionsAgreeOnTheDifficultyThatTheBotsGet) {
     choose(2, "Save Options");
     OpenForm();
     EXPECT_TRUE(Form().m_pDifficultToggle->IsOn());
+    EXPECT_EQ(StoredSettings::GetInt("ai_level"), 2) << "showing the level chooses none";
     Tap("EasyToggle");
-    EXPECT_EQ(StoredSettings::GetInt("ai_level"), 2);
+    EXPECT_EQ(StoredSettings::GetInt("ai_level"), 0);
+    EXPECT_EQ(OptionsUi::GetOptions().difficulty, 0);
+    Tap("DifficultToggle");
+    EXPECT_EQ(StoredSettings::GetInt("ai_level"), 1);
 }
 
 }  // namespace

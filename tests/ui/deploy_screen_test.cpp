@@ -10,6 +10,7 @@
 #include "ui/battle/actor_blip.h"
 #include "ui/battle/loadout_ui.h"
 #include "ui/battle/minimap_ui.h"
+#include "weapons/weapon.h"
 
 namespace anvil {
 namespace {
@@ -99,13 +100,16 @@ TEST_F(DeployScreenTest, LargeGearTakesTwoPlacesAndEveryChoiceIsStored) {
     EXPECT_EQ(Loadout(), (Names{"Rifle", "", "A", "Large", ""}));
 }
 
-TEST_F(DeployScreenTest, AChoiceLeftByBackIsCommittedOnDeploying) {
-    Open();
-    for (const char* control : {"Secondary Button", "S-IND7", "Back Button"}) Tap(control);
-    EXPECT_EQ(Loadout()[1], "");
+TEST_F(DeployScreenTest, BackForgetsTheWeaponThatWasOnlyLookedAt) {
+    Open({.spawnTime = 2, .build = [] { AddCapturePoint({20, 0, 0}, 0); }});
+    for (const char* control : {"Spawn Point 2", "Primary Button", "M1", "Back Button"}) Tap(control);
+    EXPECT_EQ(Loadout()[0], "RK-44");
     Tap("Deploy Button");
-    EXPECT_EQ(Loadout()[1], "S-IND7");
     EXPECT_FALSE(LoadoutUi::IsOpen());
+    EXPECT_EQ(Loadout()[0], "RK-44");
+    EXPECT_FALSE(StoredSettings::HasKey("primary"));
+    ASSERT_TRUE(RunUntil([] { return !Soldier().dead; }, 12));
+    EXPECT_EQ(Soldier().activeWeapon->Object().name, "RK-44");
 }
 
 TEST_F(DeployScreenTest, ALongListShowsAnArrowUntilItIsScrolled) {

@@ -2,6 +2,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
+#include "net/room/battle_server.h"
 #include "vehicles/mounted_turret.h"
 #include "vehicles/tank.h"
 #include "vehicles/tank_turret.h"
@@ -66,6 +67,25 @@ TEST_F(MountedWeaponTest, TheTowerOfATankThatIsMovedFromOutsideStaysOnAndAims) {
     }
     EXPECT_LT(Angle(AimOf(*tank.tankMainTurrent), tank.Object().Right()), 1);
     EXPECT_GT(tank.wheelCollidersLeft[0]->Rpm(), 50) << "its tracks must still run";
+}
+
+TEST_F(MountedWeaponTest, ATurretWithoutACannonJointTurnsOnlyItsTower) {
+    StartBattle();
+    Tank& tank = Place<Tank>(VehicleKind::Tank);
+    TankTurret& gun = *tank.tankMainTurrent;
+    gun.cannonJoint = {};
+    ScriptedController& driver = Board(tank);
+    driver.facing = {1, 0.3f, 0.2f};
+    RunSeconds(4);
+    EXPECT_EQ(gun.GetPosition(), 0);
+    const auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    EXPECT_LT(Angle(flat(AimOf(gun)), flat(driver.facing)), 2);
+
+    BattleServer::SetIsNetwork(true);
+    gun.SyncRotation({0, 0, 30}, 7);
+    BattleServer::SetIsNetwork(false);
+    EXPECT_NEAR(gun.GetRotation().z, 30, 0.01f);
+    EXPECT_EQ(gun.GetPosition(), 0);
 }
 
 TEST_F(MountedWeaponTest, EachMachineGunTurnsToItsGunnersTargetAndKillsIt) {

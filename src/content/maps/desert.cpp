@@ -50,8 +50,9 @@ float Shape(Vector2 at) {
     constexpr float SEA_BED = -9;
     const float dunes = 2.6f * (0.35f - std::abs(Swell({at.x + 0.4f * at.y, at.y * 1.7f}, 71)));
     const float plain = Lerp(3.5f, 15, InverseLerp(-110, 170, at.y)) + 2.2f * Swell(at, 120) + dunes;
-    // The southern shore is a beach; elsewhere the land ends behind the mesas.
-    const float toSouthShore = at.y + 168 + 16 * Swell(at, 90) - 36 * Mound(at, {115, -170}, 10, 70);
+    // The southern shore is a beach, with a bay below each outpost; elsewhere the land ends behind the mesas.
+    const float bays = 36 * Mound(at, {115, -170}, 10, 70) + 24 * Mound(at, {-112, -165}, 8, 45);
+    const float toSouthShore = at.y + 168 + 16 * Swell(at, 90) - bays;
     const float toFarShore = 318 - Vector2(at.x, at.y - 15).Length() + 10 * Swell(at, 60);
     const float inland =
         Min(toSouthShore, toFarShore) - 22 * Square(Clamp01(1 - std::abs(toSouthShore - toFarShore) / 90));
@@ -101,7 +102,7 @@ void AddVehicles(Level& level) {
         level.AddVehicle(Tank, base.Offset(-10 * east, -21), 180 - 10 * east);
         level.AddVehicle(Helicopter, base.Offset(26 * east, 0), -90 * east);
         level.AddVehicle(Quadbike, outpost.Offset(-18 * east, 7), -90 * east);
-        level.AddVehicle(Boat, {62 * east, -190}, 180);
+        level.AddVehicle(Boat, {105 * east, -150}, 180);
     }
     level.AddVehicle(Jeep, TOWN.Offset(8, -19), 180);
 }

@@ -106,7 +106,7 @@ void AddVehicles(Level& level) {
     level.AddVehicle(Jeep, AIRFIELD.Offset(-19, -8), 270);
     level.AddVehicle(Tank, AIRFIELD.Offset(9, -21), 190);
     level.AddVehicle(Helicopter, AIRFIELD.Offset(2, 27), 225);
-    level.AddVehicle(Boat, LIGHTHOUSE.Offset(62, -38), 170);
+    level.AddVehicle(Boat, LIGHTHOUSE.Offset(30, -45), 170);
     level.AddVehicle(Quadbike, FARM.Offset(18, 7), 90);
     level.AddVehicle(Quadbike, LIGHTHOUSE.Offset(-18, -7), 270);
     level.AddVehicle(Jeep, VILLAGE.Offset(8, -19), 180);

@@ -1,5 +1,6 @@
 #include "content/maps/level.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "actors/capture_point.h"
@@ -31,11 +32,61 @@ constexpr float WADING_DEPTH = 0.6f;
 constexpr float HIGHEST = 90;
 constexpr float LOWEST = SEA_LEVEL - 20;
 
+/// A boat is moored alongside the shore, its near side in water just deep enough to float the hull and shallow enough
+/// for a soldier to wade up to it.
+constexpr float LEAST_MOORING_DEPTH = 0.3f;
+constexpr float MOST_MOORING_DEPTH = 0.42f;
+constexpr float MOORING_HALF_LENGTH = 2.6f;
+constexpr float MOORING_HALF_BEAM = 1.1f;
+constexpr float MOORING_SEARCH_RADIUS = 40;
+/// Fine enough not to step over the narrow band of the right depth on a steep shore.
+constexpr float MOORING_SEARCH_STEP = 0.2f;
+
+struct Mooring {
+    Vector2 at;
+    float yaw;
+};
+
+/// The nearest such spot to `at`, with the heading along the shore that is nearer `yaw`; `at` and `yaw` when there is
+/// none near.
+Mooring Moor(const Landscape& land, Vector2 at, float yaw) {
+    const auto depthAt = [&](Vector2 spot) { return SEA_LEVEL - land.Ground(spot).y; };
+    const auto fits = [&](Vector2 spot, Vector2 seaward) {
+        const Vector2 beam = seaward * MOORING_HALF_BEAM;
+        const Vector2 length = Vector2(seaward.y, -seaward.x) * MOORING_HALF_LENGTH;
+        if (depthAt(spot - beam) > MOST_MOORING_DEPTH) return false;
+        for (const Vector2 corner : {-beam - length, -beam + length, beam - length, beam + length})
+            if (depthAt(spot + corner) < LEAST_MOORING_DEPTH) return false;
+        return true;
+    };
+    std::optional<Mooring> best;
+    const int steps = RoundToInt(MOORING_SEARCH_RADIUS / MOORING_SEARCH_STEP);
+    for (int x = -steps; x <= steps; ++x) {
+        for (int z = -steps; z <= steps; ++z) {
+            const Vector2 spot = at + Vector2(static_cast<float>(x), static_cast<float>(z)) * MOORING_SEARCH_STEP;
+            if (best && Distance(spot, at) >= Distance(best->at, at)) continue;
+            // Too shallow, or deeper than the steepest shore would leave the middle of a boat that fits.
+            const float depth = depthAt(spot);
+            if (depth < LEAST_MOORING_DEPTH || depth > MOST_MOORING_DEPTH + 2 * MOORING_HALF_BEAM) continue;
+            // Down the slope of the sea bed.
+            const Vector2 seaward = Vector2(depthAt(spot + Vector2(1, 0)) - depthAt(spot - Vector2(1, 0)),
+                                            depthAt(spot + Vector2(0, 1)) - depthAt(spot - Vector2(0, 1)))
+                                        .Normalized();
+            if (seaward == Vector2() || !fits(spot, seaward)) continue;
+            const float along = std::atan2(seaward.y, -seaward.x) * RAD_TO_DEG;
+            best = Mooring{spot, std::abs(DeltaAngle(yaw, along)) < 90 ? along : along + 180};
+        }
+    }
+    return best.value_or(Mooring{at, yaw});
+}
+
 float RoomFor(VehicleKind kind) {
     switch (kind) {
         case VehicleKind::Quadbike:
             return 2;
+        // A boat keeps free the shallows between it and the shore, where soldiers wade out to it.
         case VehicleKind::Helicopter:
+        case VehicleKind::Boat:
             return 8;
         default:
             return 4;
@@ -108,11 +159,16 @@ void Level::Link(const Site& a, const Site& b) {
 }
 
 void Level::AddVehicle(VehicleKind kind, Vector2 at, float yaw) {
+    if (kind == VehicleKind::Boat) {
+        const Mooring mooring = Moor(*landscape, at, yaw);
+        at = mooring.at;
+        yaw = mooring.yaw;
+    }
+    const Vector2 ahead = Extensions::ToVector2XZ(Quaternion::Euler(0, yaw, 0) * Vector3::FORWARD);
     const Vector3 ground = landscape->Ground(at);
     AddVehicleSpawner(kind, kind == VehicleKind::Boat ? ground.WithY(SEA_LEVEL) : ground, yaw);
     if (kind == VehicleKind::Helicopter) furnishing.Place(props::Helipad(), at, yaw);
     const float room = RoomFor(kind);
-    const Vector2 ahead = Extensions::ToVector2XZ(Quaternion::Euler(0, yaw, 0) * Vector3::FORWARD);
     for (const float distance : {0.0f, 5.0f, 10.0f}) furnishing.Reserve(at + ahead * distance, room);
 }
 

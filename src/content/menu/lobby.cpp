@@ -11,6 +11,9 @@ using Lobby = UIInfantrySelectPanel;
 
 constexpr float GAP = 12;
 constexpr float BUTTON_HEIGHT = 64;
+constexpr float BUTTON_GAP = 16;
+constexpr float BACK_WIDTH = 220;
+constexpr float MATCH_WIDTH = 420;
 constexpr float SIDE_WIDTH = 300;
 
 /// What each class is good for, by its id.
@@ -107,17 +110,21 @@ SceneObject& AddLobby(SceneObject& canvas, SceneGameLogin& menu) {
     AddPager(classes, lobby);
     AddWeapons(classes, lobby);
 
-    OnClick(AddButton(body, "Back Button", At(BOTTOM_LEFT, {}, {220, BUTTON_HEIGHT}), {"返回", "BACK"},
-                      ButtonKind::Plain, Icon::Left),
-            menu, &SceneGameLogin::OnClickWeaponSelectPanelBack);
-    Button& match = AddButton(body, "Match Button", At(BOTTOM_RIGHT, {}, {420, BUTTON_HEIGHT}), {}, ButtonKind::Primary,
-                              Icon::Play);
+    SceneObject& buttons = AddBox(body, "Buttons", BottomRow(0, BUTTON_HEIGHT));
+    OnClick(
+        AddButton(buttons, "Back Button", LeftColumn(0, BACK_WIDTH), {"返回", "BACK"}, ButtonKind::Plain, Icon::Left),
+        menu, &SceneGameLogin::OnClickWeaponSelectPanelBack);
+    OnClick(AddButton(buttons, "Priority Queue Button", Fill(BACK_WIDTH + BUTTON_GAP, 0, MATCH_WIDTH + BUTTON_GAP, 0),
+                      {"优先匹配", "PRIORITY QUEUE"}, ButtonKind::Plain, Icon::Video),
+            lobby, &Lobby::OnClickPriorityQueueAD);
+    Button& match =
+        AddButton(buttons, "Match Button", RightColumn(0, MATCH_WIDTH), {}, ButtonKind::Primary, Icon::Play);
     lobby.m_pMainButton = OnClick(match, lobby, &Lobby::OnClickMatching);
     lobby.m_pMainButtonText = match.Object().GetInChildren<Text>();
-    // The button's own text is always Chinese.
-    AddLabel(body, "Match Hint", At(BOTTOM_RIGHT, {-436, 0}, {300, BUTTON_HEIGHT}),
-             {"选好兵种后开始匹配", "Find a match with this class"}, theme::Aligned(theme::CAPTION, TextAlign::Right),
-             theme::TEXT_DIM);
+    // The match button's own text is always Chinese.
+    AddLabel(*window.FindChild("Title Bar"), "Match Hint", At(RIGHT, {}, {520, WINDOW_TITLE_HEIGHT}),
+             {"选好兵种后开始匹配", "Choose a class, then find a match"},
+             theme::Aligned(theme::CAPTION, TextAlign::Right), theme::TEXT_DIM);
     return step;
 }
 

@@ -87,9 +87,6 @@ void BuildBoat(SceneObject& root) {
     root.Add<BoxCollider>(Vector3(2.2f, 0.7f, 5), Vector3(0, 0.15f, -0.1f));
     AddMesh(root, Model<Body>());
 
-    // Bots plan every trip over land, so they leave boats to the player instead of queueing on the shore for one.
-    boat.stuck = true;
-
     boat.floatDepth = 0.6f;
     boat.floatAcceleration = -Physics::GRAVITY.y * boat.floatDepth / DRAUGHT;
     boat.speed = 9;

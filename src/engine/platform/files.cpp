@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t PRIVATE_FILE = 0600;
+/// `Write` fills a file beside its target, named as the target with this mark and six random letters or digits.
+constexpr std::string_view TEMPORARY_MARK = ".partial-";
+constexpr std::size_t TEMPORARY_LETTERS = 6;
 
 std::string dataFolder;
 
@@ -97,7 +102,7 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit) {
 }
 
 bool Write(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(TEMPORARY_MARK) + std::string(TEMPORARY_LETTERS, 'X');
     Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return false;
     if (file.WriteAll(bytes) && fsync(file.Get()) == 0 && file.Close() &&
@@ -115,6 +120,24 @@ bool Append(const std::string& path, std::string_view bytes) {
 
 void Remove(const std::string& path) {
     unlink(path.c_str());
+}
+
+void RemoveTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + std::string(TEMPORARY_MARK);
+    const auto isTemporary = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        std::error_code error;
+        return name.size() == prefix.size() + TEMPORARY_LETTERS && name.starts_with(prefix) &&
+               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](unsigned char letter) { return std::isalnum(letter); }) &&
+               entry.symlink_status(error).type() == fs::file_type::regular;
+    };
+
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+        if (isTemporary(entry)) Remove(entry.path());
+    }
 }
 
 }  // namespace anvil::Files

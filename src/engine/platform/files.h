@@ -25,8 +25,12 @@ bool Exists(const std::string& path);
 /// Nothing for a file that is missing, unreadable, not a regular file or longer than `limit`.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = MAX_READ_BYTES);
 /// Replaces the file as a whole or not at all, also if the process is killed or the disk is full.
+/// A kill leaves a temporary file beside it, which `RemoveTemporaries` clears.
 bool Write(const std::string& path, std::string_view bytes);
 bool Append(const std::string& path, std::string_view bytes);
 void Remove(const std::string& path);
+/// Removes the temporary files that unfinished writes of `path` have left in its folder, and nothing else.
+/// Call it only where no other write of `path` can be under way.
+void RemoveTemporaries(const std::string& path);
 
 }  // namespace anvil::Files

@@ -3,7 +3,9 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace anvil {
@@ -48,6 +50,47 @@ void Log::Write(LogLevel level, std::string_view line) {
 std::uint64_t Log::ErrorCount() {
     const std::lock_guard lock(State().mutex);
     return State().errors;
+}
+
+std::string LogExcerpt(std::string_view text, std::size_t limit) {
+    std::string out;
+    out.reserve(std::min(text.size(), limit) + 24);
+    std::size_t taken = 0;
+    for (; taken < text.size() && out.size() < limit; ++taken) {
+        const auto byte = static_cast<unsigned char>(text[taken]);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out.push_back(static_cast<char>(byte));
+        } else {
+            out += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    if (taken < text.size()) out += fmt::format("... ({} bytes)", text.size());
+    return out;
+}
+
+void LogThrottle::Write(LogLevel level, std::string_view line, Clock::time_point now) {
+    std::uint64_t summary = 0;
+    {
+        const std::lock_guard lock(mutex);
+        if (now - windowStart >= std::chrono::seconds(1)) {
+            windowStart = now;
+            inWindow = 0;
+        }
+        if (inWindow >= perSecond) {
+            ++heldBack;
+            ++heldBackTotal;
+            return;
+        }
+        ++inWindow;
+        summary = std::exchange(heldBack, 0);
+    }
+    if (summary == 0) return Log::Write(level, line);
+    Log::Write(level, fmt::format("{} ({} more like this held back)", line, summary));
+}
+
+std::uint64_t LogThrottle::Suppressed() const {
+    const std::lock_guard lock(mutex);
+    return heldBackTotal;
 }
 
 }  // namespace anvil

@@ -41,9 +41,14 @@ bool TwoAddresses(const Json& value, std::array<std::string, 2>& field) {
            DocumentAddress(value[1], field[1]);
 }
 
+/// A shorter text would leave part of the cipher's key zeros, and a blank one is a value that was never filled in.
 bool KeyText(const Json& value, std::string& field) {
-    return Text(value, field) && !field.empty() &&
-           std::all_of(field.begin(), field.end(), [](unsigned char letter) { return letter < 0x80; });
+    const auto isAscii = [](unsigned char letter) { return letter < 0x80; };
+    const auto isBlank = [](char letter) {
+        return std::string_view(" \t\n\v\f\r").find(letter) != std::string_view::npos;
+    };
+    return Text(value, field) && field.size() >= OperatorSettings::GATEWAY_KEY_LENGTH &&
+           std::all_of(field.begin(), field.end(), isAscii) && !std::all_of(field.begin(), field.end(), isBlank);
 }
 
 bool HexKey(const Json& value, OperatorSettings::ScrambleKey& field) {
@@ -100,7 +105,8 @@ constexpr Key KEYS[] = {
     {"profile_url", Into<&OperatorSettings::profileUrl, WebAddress>, "an http or https address"},
     {"community_web_prefix", Into<&OperatorSettings::communityWebPrefix, WebAddress>, "an http or https address"},
     {"community_store_prefix", Into<&OperatorSettings::communityStorePrefix, Text>, "a text"},
-    {"gateway_key", Into<&OperatorSettings::gatewayKey, KeyText>, "a text of ASCII characters"},
+    {"gateway_key", Into<&OperatorSettings::gatewayKey, KeyText>,
+     "a text of at least 16 ASCII characters, not all blank"},
     {"room_send_key", Into<&OperatorSettings::roomSendKey, HexKey>, "16 hexadecimal digits"},
     {"room_receive_key", Into<&OperatorSettings::roomReceiveKey, HexKey>, "16 hexadecimal digits"},
     {"room_address", Into<&OperatorSettings::roomAddress, Text>, "a text"},

@@ -38,7 +38,8 @@ struct OperatorSettings {
     std::string communityWebPrefix = "https://anvilfront.example/community/?id=";
     std::string communityStorePrefix = "store://community/";
 
-    /// The gateway cipher uses its first 16 characters, and fills a shorter one with zeros.
+    /// The gateway cipher uses its first 16 characters. A settings file can give no shorter or blank one.
+    static constexpr std::size_t GATEWAY_KEY_LENGTH = 16;
     std::string gatewayKey = "AnvilFront-gateway-key";
     ScrambleKey roomSendKey = {0x3a, 0x91, 0x5c, 0xe7, 0x08, 0xb4, 0x6d, 0xf2};
     ScrambleKey roomReceiveKey = {0xc5, 0x27, 0x9e, 0x41, 0xda, 0x73, 0x1b, 0x86};

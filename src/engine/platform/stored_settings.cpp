@@ -114,7 +114,14 @@ bool Save() {
     for (const auto& [key, value] : values) {
         document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
-    changed = !Files::Write(path, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // The next run would set such a file aside; the earlier one at least holds what it held.
+    if (text.size() > Files::MAX_READ_BYTES) {
+        Log::Warning("The stored settings are too large to save ({} bytes, at most {}); {} keeps the earlier ones",
+                     text.size(), Files::MAX_READ_BYTES, path);
+        return false;
+    }
+    changed = !Files::Write(path, text);
     if (changed) Log::Warning("The stored settings could not be saved to {}", path);
     return !changed;
 }
@@ -123,6 +130,7 @@ void Open(const std::string& file) {
     values.clear();
     path = file;
     changed = false;
+    Files::RemoveTemporaries(path);
     if (!Files::Exists(path)) return;
 
     if (auto parsed = Parse(Files::Read(path).value_or(""))) {

@@ -18,10 +18,12 @@ void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-/// Writes the file if anything has changed. A failure is logged and leaves the earlier file whole.
+/// Writes the file if anything has changed. A failure is logged and leaves the earlier file whole, and so do values
+/// too large for the next run to read.
 bool Save();
 
-/// Replaces all values by those of `file`. A damaged file is set aside, with a warning.
+/// Replaces all values by those of `file`. A damaged file is set aside, with a warning. The temporary files of saves
+/// that were killed are removed.
 void Open(const std::string& file);
 /// Saves, then forgets the values and the file.
 void Close();

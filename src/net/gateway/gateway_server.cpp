@@ -20,6 +20,8 @@ constexpr float MIN_RETRY_WAIT = 5;
 constexpr float MAX_RETRY_WAIT = 15;
 constexpr float MIN_BAD_LIST_WAIT = 0.1f;
 constexpr float MAX_BAD_LIST_WAIT = 2;
+/// Of the server list, in the log: enough for a few entries.
+constexpr std::size_t LIST_EXCERPT = 240;
 
 /// The body of the login call.
 struct Login {
@@ -132,7 +134,7 @@ Routine GatewayServer::Check() {
     }
 
     const std::optional<ServerList> list = ServerList::FromJson(*_cache);
-    if (list) Log::Info(*_cache);
+    if (list) Log::Info(LogExcerpt(*_cache, LIST_EXCERPT));
     const ServerStatus status = list ? list->status : ServerStatus::None;
     if (status == ServerStatus::OK) {
         ConnectToOneOf(*list);

@@ -20,8 +20,8 @@ void EnterRoom(const MathOK& match) {
     UIInfantrySelectPanel::ins->OnCallBackGameStart();
 }
 
-void ShowServerFull() {
-    Log::Info("match eror");
+void ShowServerFull(LogThrottle& log) {
+    log.Info("match eror");
     if (UIManager* ui = UIManager::Instance()) {
         ui->ShowDialog("服务器爆满，请稍后再试，去玩玩单人版吧", [ui = Ref(ui)] { ui->HideDialog(); });
     }
@@ -40,10 +40,9 @@ MathOK MathOK::FromJson(const std::string& json) {
     return match;
 }
 
-void HandleMatchPush(const std::string& method, const std::string& json) {
-    if (!UIInfantrySelectPanel::ins) return;
-    if (method == "T1_ParkourMatchSuccess") EnterRoom(MathOK::FromJson(json));
-    if (method == "T1_ParkourMatchError") ShowServerFull();
+void HandleMatchPush(const std::string& method, const std::string& json, LogThrottle& log) {
+    if (method == "T1_ParkourMatchSuccess" && UIInfantrySelectPanel::ins) EnterRoom(MathOK::FromJson(json));
+    if (method == "T1_ParkourMatchError") ShowServerFull(log);
 }
 
 }  // namespace anvil

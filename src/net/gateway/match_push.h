@@ -4,6 +4,8 @@
 
 namespace anvil {
 
+class LogThrottle;
+
 /// The JSON body of the push that tells of a match.
 struct MathOK {
     /// Throws std::runtime_error for a body that does not map.
@@ -16,8 +18,9 @@ struct MathOK {
     int token = 0;
 };
 
-/// Acts on a match-making push: sends the lobby into the battle, or tells the player that there is
-/// none. Without a lobby nobody is waiting for a match, and the push is ignored.
-void HandleMatchPush(const std::string& method, const std::string& json);
+/// Acts on a match-making push: sends the lobby into the battle, or tells the player, wherever he
+/// is, that there is none. A match needs a lobby: without one nobody is waiting for it. `log` takes
+/// the lines that the server can repeat.
+void HandleMatchPush(const std::string& method, const std::string& json, LogThrottle& log);
 
 }  // namespace anvil

@@ -24,6 +24,8 @@ constexpr float MIN_TICK_JITTER = 1;
 constexpr float MAX_TICK_JITTER = 3;
 /// The gateway's match-making services have names that start with this letter.
 constexpr char MATCH_SERVICE_INITIAL = 'l';
+/// Of a server call's method name, in the log. Its service name is one of the game's own.
+constexpr std::size_t METHOD_EXCERPT = 48;
 
 void TakeServerTime(const rpc::Protocol& protocol) {
     if (protocol.timestamp() > 0) Utils::SetCurrentServerTime(protocol.timestamp());
@@ -133,22 +135,22 @@ void RpcClient::PushRequest(std::uint32_t /*id*/, const std::string& service, co
     rpc::Protocol protocol;
     if (!BytesConverter::TryParse(content, protocol)) return;
     TakeServerTime(protocol);
-    if (protocol.type() == PROTOCOL_JSON) HandleMatchPush(method, protocol.json());
+    if (protocol.type() == PROTOCOL_JSON) HandleMatchPush(method, protocol.json(), matchLog);
 }
 
 void RpcClient::LogServiceCall(const std::string& service, const std::string& method, ByteView content) {
     const std::string className = "Services." + service;
     if (!services.contains(className)) {
         auto created = RpcService::Create(className);
-        if (!created) return Log::Warning("UnKnown services:{}", className);
+        if (!created) return unknownServiceLog.Warning("UnKnown services:{}", LogExcerpt(className));
         services[className] = std::move(created);
     }
 
     rpc::Protocol protocol;
     if (!BytesConverter::TryParse(content, protocol)) return;
     if (protocol.type() == PROTOCOL_JSON || protocol.type() == PROTOCOL_BYTES) {
-        Log::Warning("[Server Rpc Call]:{}.{} params----{}", className, method,
-                     protocol.type() == PROTOCOL_JSON ? protocol.json() : "pb");
+        serviceLog.Warning("[Server Rpc Call]:{}.{} params----{}", className, LogExcerpt(method, METHOD_EXCERPT),
+                           protocol.type() == PROTOCOL_JSON ? LogExcerpt(protocol.json()) : "pb");
     }
 }
 

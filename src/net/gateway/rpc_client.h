@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/log.h"
 #include "foundation/singleton.h"
 #include "net/gateway/bytes_converter.h"
 #include "net/gateway/rpc_respone.h"
@@ -64,6 +65,10 @@ private:
     /// The keep-alive's clock, in seconds.
     float tick = 0;
     std::map<std::string, std::unique_ptr<RpcService>> services;
+    /// The lines that a server's calls make, which it can repeat at will. Each kind has its own.
+    LogThrottle unknownServiceLog;
+    LogThrottle serviceLog;
+    LogThrottle matchLog;
 };
 
 }  // namespace anvil

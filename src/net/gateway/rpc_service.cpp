@@ -17,7 +17,7 @@ void AnswerSample(const VoidFuncObject& reply) {
 }
 
 void LogRecordAndAnswer(const VoidFuncObject& reply, const RpcRequest& request) {
-    Log::Error(BytesConverter::BytesToProtoBuf<rpc::Json>(BytesOf(request.protocol.pb())).json());
+    Log::Error(LogExcerpt(BytesConverter::BytesToProtoBuf<rpc::Json>(BytesOf(request.protocol.pb())).json()));
     AnswerSample(reply);
 }
 
@@ -33,7 +33,7 @@ struct rpctest213132132142414124 : RpcService {
     rpctest213132132142414124() : RpcService(NAME) { methods["Test1"] = Test1; }
 
     static void Test1(const VoidFuncObject& reply, const RpcRequest& request) {
-        Log::Error(request.protocol.json());
+        Log::Error(LogExcerpt(request.protocol.json()));
         AnswerSample(reply);
         LogRecordAndAnswer(reply, request);
     }
@@ -64,7 +64,7 @@ void RpcService::_Inner_Invoke__(std::uint32_t id, const std::string& method, co
     if (method == "_Inner_Invoke__" || method == "GetServiceName" || method == "Encode") return;
 
     const auto found = methods.find(method);
-    if (found == methods.end()) return Log::Error("Unknown method {}", method);
+    if (found == methods.end()) return Log::Error("Unknown method {}", LogExcerpt(method));
     const VoidFuncObject reply = [id, onAnswer](const RpcAnswer& answer) {
         if (onAnswer) onAnswer(id, ProtocolOf(answer));
     };

@@ -3,6 +3,8 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -22,6 +24,17 @@ using asio::ip::tcp;
 
 constexpr int SOCKET_BUFFER_BYTES = 131072;
 constexpr std::size_t CIPHER_KEY_BYTES = 16;
+/// A gateway that has not answered a connect by then is not there: the connect fails, and the watcher tries again.
+constexpr auto CONNECT_TIME_LIMIT = std::chrono::seconds(5);
+/// What may wait to be sent. The longest envelope that is sent at all is half a megabyte, and a gateway that takes
+/// four of them no faster than the game makes them does not read.
+constexpr std::size_t MAX_UNSENT_BYTES = 2 << 20;
+
+/// What a queued item holds.
+std::size_t SizeOf(const ClientRpcWrapper& item) {
+    return item.service.size() + item.method.size() + (item._json ? item._json->size() : 0) +
+           (item._pb ? item._pb->size() : 0);
+}
 
 }  // namespace
 
@@ -50,6 +63,8 @@ public:
             connection->socket.set_option(tcp::socket::receive_buffer_size(SOCKET_BUFFER_BYTES));
             OnStatusChange(Status::Connecting);
             connection->socket.async_connect(server, Completion{this, connection, &Transport::_AsyncConnect});
+            connection->connectTimer.expires_after(CONNECT_TIME_LIMIT);
+            connection->connectTimer.async_wait(Completion{this, connection, &Transport::_ConnectTimedOut});
         } catch (const std::exception&) {
             OnStatusChange(Status::Disconnected);
         }
@@ -63,6 +78,8 @@ public:
     void Send(std::shared_ptr<ClientRpcWrapper> item) {
         const std::lock_guard lock(_locker);
         if (!connection || !connection->isConnected) return _Disconnect();
+        connection->unsentBytes += SizeOf(*item);
+        if (connection->unsentBytes > MAX_UNSENT_BYTES) return Broken("the gateway does not read what is sent");
         connection->sendQueue.push_back(std::move(item));
         _CheckSend();
     }
@@ -80,11 +97,15 @@ public:
 private:
     /// Kept alive by its pending completions, so that a closed socket's buffers outlive its operations.
     struct Connection {
-        explicit Connection(tcp::socket socket) : socket(std::move(socket)) {}
+        explicit Connection(tcp::socket socket)
+            : socket(std::move(socket)), connectTimer(this->socket.get_executor()) {}
 
         tcp::socket socket;
+        asio::steady_timer connectTimer;
         bool isConnected = false;
         std::deque<std::shared_ptr<ClientRpcWrapper>> sendQueue;
+        /// What the queued items hold.
+        std::size_t unsentBytes = 0;
         /// The frame on its way out, and the end of it that has not gone yet.
         Bytes frame;
         ByteView unsent;
@@ -107,12 +128,16 @@ private:
         void (Transport::*step)(std::error_code, std::size_t);
     };
 
-    void Post(EnvelopeDelivery delivery) const {
-        MainThread::PostToInstance([&to = listener, delivery = std::move(delivery)] { delivery(to); });
+    /// False when the game is so far behind that it refuses more.
+    bool Post(EnvelopeDelivery delivery, std::size_t bytes) const {
+        const auto posted =
+            MainThread::PostToInstance([&to = listener, delivery = std::move(delivery)] { delivery(to); }, bytes);
+        return posted != MainThread::Posted::Refused;
     }
 
+    /// A notice, which the game never refuses: there is at most one for each connect and close.
     void Report(Status status) const {
-        Post([status](Listener& to) { to.OnTcpStatusChange(status); });
+        Post([status](Listener& to) { to.OnTcpStatusChange(status); }, 0);
     }
 
     void OnStatusChange(Status status) {
@@ -121,6 +146,7 @@ private:
     }
 
     void _AsyncConnect(std::error_code error, std::size_t /*count*/) {
+        connection->connectTimer.cancel();
         if (error) return OnStatusChange(Status::ConnectFaild);
         connection->isConnected = true;
         EN_ABCC = DEFAULT_ABCC;
@@ -129,10 +155,17 @@ private:
         _CheckReceive();
     }
 
+    /// Ends a connect that the peer leaves unanswered, which fails it.
+    void _ConnectTimedOut(std::error_code error, std::size_t /*count*/) {
+        std::error_code ignored;
+        if (!error && !connection->isConnected) connection->socket.cancel(ignored);
+    }
+
     /// One frame at a time: a socket may take part of a frame, and two must not interleave.
     void _CheckSend() {
         while (connection->unsent.empty() && !connection->sendQueue.empty()) {
             const auto envelope = EncodeEnvelope(*connection->sendQueue.front());
+            connection->unsentBytes -= SizeOf(*connection->sendQueue.front());
             connection->sendQueue.pop_front();
             if (auto frame = envelope ? MakeGatewayFrame(*envelope, BytesOf(EN_ABCC)) : std::nullopt) {
                 connection->frame = std::move(*frame);
@@ -149,7 +182,7 @@ private:
 
     void _AsyncSend(std::error_code error, std::size_t count) {
         if (error) {
-            Log::Warning(error.message());
+            linkLog.Warning(error.message());
             return _Disconnect();
         }
         connection->unsent = connection->unsent.subspan(count);
@@ -166,8 +199,18 @@ private:
     void _AsyncReceive(std::error_code error, std::size_t count) {
         if (error) return _Disconnect();
         reader.Received(count);
-        while (const auto envelope = reader.Next()) Post(DecodeEnvelope(*envelope));
+        while (const auto envelope = reader.Next()) {
+            if (!Post(DecodeEnvelope(*envelope), MainThread::TASK_BYTES + envelope->size())) {
+                return Broken("the gateway sends faster than the game takes it");
+            }
+        }
         _CheckReceive();
+    }
+
+    /// The link is treated as lost.
+    void Broken(const char* why) {
+        linkLog.Warning("The gateway link is dropped: {}", why);
+        _Disconnect();
     }
 
     void _Disconnect() {
@@ -184,6 +227,7 @@ private:
     }
 
     Listener& listener;
+    LogThrottle linkLog;
     const std::string DEFAULT_ABCC = OperatorSettings::Current().gatewayKey;
     /// The key of outgoing frames. Incoming ones always use the default key.
     std::string EN_ABCC = DEFAULT_ABCC;

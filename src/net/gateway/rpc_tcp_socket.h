@@ -14,6 +14,8 @@ class ClientRpcWrapper;
 /// The gateway's transport: one TCP connection that carries encrypted envelopes in frames. Its
 /// operations are the game thread's and never block; the work is done on an I/O thread, which
 /// starts with the first connect. Results come back through MainThread, and are lost without one.
+/// A connect fails after five seconds unanswered. A gateway that sends faster than the game takes
+/// it, or reads slower than the game sends, overflows a bounded queue and loses the link.
 class RpcTcpSocket {
 public:
     enum class Status { Connecting = 1, Connected = 2, ConnectFaild = 3, Disconnected = 4 };

@@ -14,6 +14,7 @@ constexpr float PING_PERIOD = 5;
 constexpr int MAX_UNANSWERED_PINGS = 3;
 constexpr float UPLOAD_PERIOD = 5;
 constexpr float LINK_CHECK_PERIOD = 0.5f;
+constexpr int COMPLAINTS_PER_SECOND = 8;
 
 MsgStream JoinRequest(const std::string& roomId, int token) {
     MsgStream msg = MsgStream::Create(CustomMsgType::join_room);
@@ -67,7 +68,9 @@ void BattleServer::OnFrame() {
     if (_time_udp > LINK_CHECK_PERIOD) {
         _time_udp = 0;
         CheckUdpServer();
-        if (hasevet && !IgnoreAnyError && InputCancasRoot::ins && !IsMainSocketConnected()) {
+        // Also when the room was never reached, or the player would wait for a wave that never comes.
+        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && !IsMainSocketConnected()) {
+            shownNetError = true;
             hasevet = false;
             InputCancasRoot::ins->ShowNeterr();
         }
@@ -176,7 +179,52 @@ std::optional<MsgStream> BattleServer::PickOneMsg() {
 }
 
 void BattleServer::MsgLooper() {
-    if (auto msg = PickOneMsg()) Guarded([&] { ProcessMsg(*msg); });
+    if (linkDropped) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // What arrives while these are applied waits for the next frame, so that a room cannot hold a frame for ever.
+    int fromMain = socket ? socket->Waiting() : 0;
+    int fromSide = _udp_socket ? _udp_socket->Waiting() : 0;
+    for (int handled = 0; handled < MAX_MESSAGES_PER_FRAME && fromMain + fromSide > 0; ++handled) {
+        if (handled > 0 && Clock::now() - start >= MESSAGE_TIME_PER_FRAME) break;
+        // A message may end the link, and the sockets with it.
+        SocketClient* from = fromMain > 0 ? socket.get() : _udp_socket.get();
+        --(fromMain > 0 ? fromMain : fromSide);
+        if (!from) return;
+        if (std::optional<MsgStream> msg = from->PickOneMsg()) Dispatch(*msg);
+    }
+
+    if (Backlog() > MAX_BACKLOG) {
+        DropLink("it sends faster than the battle can apply");
+    } else if ((socket && socket->Overflowed()) || (_udp_socket && _udp_socket->Overflowed())) {
+        DropLink("a queue of its link is full");
+    }
+}
+
+void BattleServer::Dispatch(MsgStream& msg) {
+    try {
+        ProcessMsg(msg);
+    } catch (const std::exception& failure) {
+        Complaints("dispatch").Error("{} on \"{}\": {}", TypeName(), Object().name, LogExcerpt(failure.what()));
+    } catch (...) {
+        Complaints("dispatch").Error("{} on \"{}\": unknown exception", TypeName(), Object().name);
+    }
+}
+
+int BattleServer::Backlog() {
+    return (socket ? socket->Waiting() : 0) + (_udp_socket ? _udp_socket->Waiting() : 0);
+}
+
+void BattleServer::DropLink(std::string_view why) {
+    Log::Warning("The room server's link is dropped: {}", why);
+    linkDropped = true;
+    // Then the link is lost as if the server had gone: the network error, and offline once the pings fail.
+    if (socket) socket->Terminal();
+    if (_udp_socket) _udp_socket->Terminal();
+}
+
+LogThrottle& BattleServer::Complaints(std::string_view subject) {
+    return complaints.try_emplace(subject, COMPLAINTS_PER_SECOND).first->second;
 }
 
 }  // namespace anvil

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "net/room/msg_stream.h"
@@ -25,8 +27,9 @@ class VehicleSpawner;
 enum class SocketType { Tcp = 0, Udt = 1 };
 
 /// The client of one battle room, for the life of one network battle. It joins the room that
-/// PublicData names, keeps the link alive, applies one received message a frame, and knows the
-/// synchronised objects by their server ids. Game thread only.
+/// PublicData names, keeps the link alive, applies each frame what had been received when the frame
+/// began (within a share of the frame), and knows the synchronised objects by their server ids.
+/// Game thread only.
 class BattleServer : public Component {
 public:
     enum class BattleGameMode { Normal = 0, StoryMode = 1 };
@@ -38,6 +41,13 @@ public:
     static inline Ref<BattleServer> ins;
     /// Pings sent and not yet answered. The main socket's receive thread lowers it.
     static inline std::atomic<int> pingMsgNum = 0;
+
+    /// A frame applies at most this many received messages, and starts no more once this long has gone on them.
+    static constexpr int MAX_MESSAGES_PER_FRAME = 256;
+    static constexpr std::chrono::milliseconds MESSAGE_TIME_PER_FRAME{5};
+    /// Received messages still waiting at a frame's end. A room that keeps more waiting sends faster than any
+    /// battle needs, and its link is dropped.
+    static constexpr int MAX_BACKLOG = 2000;
 
     BattleServer();
 
@@ -69,8 +79,12 @@ public:
 
     /// The oldest message of the main socket, else of the side channel.
     static std::optional<MsgStream> PickOneMsg();
+    /// Applies the messages that had arrived when it began, the main socket's first, within the frame's share.
     void MsgLooper();
     void ProcessMsg(MsgStream& msg);
+    /// For the lines that a room can make this client write as often as it likes, by their subject, which must be a
+    /// text that lives as long as the program.
+    LogThrottle& Complaints(std::string_view subject);
 
     void Connect(const std::string& ip, int port, const std::string& roomId, int token);
     /// Opens the side channel that the server has offered, and introduces this client on it.
@@ -120,6 +134,12 @@ public:
 private:
     static bool IsMainSocketConnected();
     static void CloseSockets();
+    /// Received messages that wait in either socket.
+    static int Backlog();
+    /// Ends the link of a room that misbehaves, which then counts as lost.
+    void DropLink(std::string_view why);
+    /// Applies one message; what it throws is logged, briefly.
+    void Dispatch(MsgStream& msg);
     Routine TickRunner();
     const std::vector<Ref<CapturePoint>>& CapturePoints();
     const std::vector<Ref<VehicleSpawner>>& VehicleSpawners();
@@ -139,6 +159,10 @@ private:
     /// The loss of the main socket has been dealt with.
     bool hasSetting = false;
     bool IgnoreAnyError = false;
+    /// The network error has been shown.
+    bool shownNetError = false;
+    /// The room misbehaved: nothing more of it is applied.
+    bool linkDropped = false;
     /// Seconds since the capture points were uploaded, and since the side channel was checked.
     float time;
     float _time_udp = 0;
@@ -148,6 +172,7 @@ private:
     Template remoteGrenade;
     std::optional<std::vector<Ref<CapturePoint>>> caplist;
     std::optional<std::vector<Ref<VehicleSpawner>>> vehlist;
+    std::map<std::string_view, LogThrottle> complaints;
 };
 
 /// The place of a room server inside the client. Offline battles need none.

@@ -57,7 +57,7 @@ void BattleServer::ProcessMsg(MsgStream& msg) {
             if (command.type == msg.CustomType()) command.handle(*this, msg);
         }
     } else if (std::count(std::begin(IGNORED_TYPES), std::end(IGNORED_TYPES), msg.Type()) == 0) {
-        Log::Error("parse type:{}", ToString(msg.Type()));
+        Complaints("parse type").Error("parse type:{}", ToString(msg.Type()));
     }
 }
 
@@ -69,8 +69,11 @@ bool MessageHandlers::IsTeam(int team) {
     return team == TEAM_BLUE || team == TEAM_RED;
 }
 
-bool MessageHandlers::Check(bool isSound, std::string_view command) {
-    if (!isSound) Log::Warning("Skipped a {} record of the room server: it holds an impossible value", command);
+bool MessageHandlers::Check(BattleServer& client, bool isSound, std::string_view command) {
+    if (!isSound) {
+        client.Complaints(command).Warning("Skipped a {} record of the room server: it holds an impossible value",
+                                           command);
+    }
     return isSound;
 }
 

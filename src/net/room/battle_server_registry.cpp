@@ -156,7 +156,7 @@ void BattleServer::SyncSpawnVehicle(int spawnerId, int syncId) {
     if (VehicleSpawner* spawner = GetVehicleSpawner(spawnerId)) {
         spawner->SyncSpawn(syncId);
     } else {
-        Log::Error("can not find spawn car spawnner-id {}", spawnerId);
+        Complaints("spawn_vehicle").Error("can not find spawn car spawnner-id {}", spawnerId);
     }
 }
 

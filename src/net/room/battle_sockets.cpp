@@ -18,6 +18,11 @@ namespace {
 constexpr auto SEND_POLL_PERIOD = std::chrono::milliseconds(1);
 constexpr auto CONNECT_TIME_LIMIT = std::chrono::seconds(5);
 constexpr std::size_t MAX_DATAGRAM_BYTES = 65536;
+/// A queued message's heap block and its share of the queue's own blocks.
+constexpr std::size_t QUEUE_SLOT_BYTES = 64;
+
+/// A server that sends garbage ends its link with it, but a client may dial many.
+LogThrottle unexpectedBytesLog;
 
 const char* ErrorName(int code) {
     const char* name = strerrorname_np(code);
@@ -27,7 +32,10 @@ const char* ErrorName(int code) {
 }  // namespace
 
 ThreadedSocket::ThreadedSocket(const Kind& kind)
-    : kind(kind), _buffer_send(static_cast<std::size_t>(LENGTH_BYTES + kind.maxLength)) {}
+    : _recvQueue(MAX_RECEIVE_QUEUE_BYTES, QueuedBytes),
+      kind(kind),
+      _sendQueue(MAX_SEND_QUEUE_BYTES, QueuedBytes),
+      _buffer_send(static_cast<std::size_t>(LENGTH_BYTES + kind.maxLength)) {}
 
 ThreadedSocket::~ThreadedSocket() = default;
 
@@ -64,7 +72,18 @@ void ThreadedSocket::StopThreads() {
 }
 
 void ThreadedSocket::AddSendMsg(MsgStream msg) {
-    if (IsRunning()) _sendQueue.Enqueue(std::make_unique<MsgStream>(std::move(msg)));
+    if (IsRunning() && !_sendQueue.Enqueue(std::make_unique<MsgStream>(std::move(msg)))) Overflow("send");
+}
+
+std::size_t ThreadedSocket::QueuedBytes(const MsgStream& msg) {
+    return msg.stream.buffer.capacity() + sizeof(MsgStream) + QUEUE_SLOT_BYTES;
+}
+
+void ThreadedSocket::Overflow(const char* queue) {
+    if (overflowed.exchange(true)) return;
+    Disconnected();
+    Log::Warning("{}: the {} queue is full, so the link is dropped", kind.errorName, queue);
+    _inner_socket->Shutdown();
 }
 
 std::optional<MsgStream> ThreadedSocket::PickOneMsg() {
@@ -78,8 +97,8 @@ void ThreadedSocket::ThreadFunction_Send() {
             const auto msg = _sendQueue.Dequeue();
             if (!msg || kind.pausesBeforeEachFrame) std::this_thread::sleep_for(SEND_POLL_PERIOD);
             if (!msg || SendFrame(*msg)) continue;
-            // A frame that was cut off by our own Terminal is no error.
-            if (_thread_running) Log::Error("TcpSocket error send buffer overfollow 0x1  ");
+            // A frame that was cut off by our own Terminal, or by a full queue, is no error.
+            if (_thread_running && !overflowed) Log::Error("TcpSocket error send buffer overfollow 0x1  ");
             break;
         }
     } catch (const std::exception& error) {
@@ -117,7 +136,7 @@ void ThreadedSocket::ThreadFunction_Recv() {
 
 bool ThreadedSocket::Accept(MsgStream msg) {
     if (msg.IsCustomCmd() && msg.CustomType() == CustomMsgType::ping) return HandlePing(msg);
-    _recvQueue.Enqueue(std::make_unique<MsgStream>(std::move(msg)));
+    if (!_recvQueue.Enqueue(std::make_unique<MsgStream>(std::move(msg)))) Overflow("receive");
     return false;
 }
 
@@ -163,7 +182,8 @@ void TcpSocket::ReceivePayload(int length) {
 
     XOREncrypt::Decrypt(bytes, length);
     if (bytes[0] != MsgStream::FIRST_BYTE) {
-        Log::Error("****************** unexp bytes headdrer={} len={} read_len={}", bytes[0], length, length);
+        unexpectedBytesLog.Error("****************** unexp bytes headdrer={} len={} read_len={}", bytes[0], length,
+                                 length);
         MemoryPool::Recycle(bytes);
         Disconnected();
         return;

@@ -21,6 +21,14 @@ public:
     void Terminal() override;
     bool Startup(const std::string& ip, int port) override;
     std::optional<MsgStream> PickOneMsg() override;
+    int Waiting() const override { return _recvQueue.Count(); }
+    bool Overflowed() const override { return overflowed; }
+
+    /// Each queue holds at most this many bytes of messages; one that would take more drops the link.
+    static constexpr std::size_t MAX_RECEIVE_QUEUE_BYTES = 1 << 20;
+    static constexpr std::size_t MAX_SEND_QUEUE_BYTES = 256 << 10;
+    /// What a queued message costs: its array, itself and its place in the queue.
+    static std::size_t QueuedBytes(const MsgStream& msg);
 
     ThreadSafeQueue<MsgStream> _recvQueue;
 
@@ -47,6 +55,8 @@ protected:
     bool Accept(MsgStream msg);
     /// The threads call virtual operations, so the most derived destructor ends them.
     void StopThreads();
+    /// Ends the link from any thread, and wakes a thread that waits in a send which the peer does not read.
+    void Overflow(const char* queue);
 
     std::unique_ptr<Link> _inner_socket;
 
@@ -59,6 +69,7 @@ private:
     const Kind kind;
     ThreadSafeQueue<MsgStream> _sendQueue;
     std::atomic<bool> _thread_running = true;
+    std::atomic<bool> overflowed = false;
     std::thread t_send;
     std::thread t_recv;
     /// The send thread's.

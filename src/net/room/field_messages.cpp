@@ -32,7 +32,7 @@ void SpawnObject(BattleServer& client, MsgStream& msg) {
     const int waitingKey = msg.Int();
     const Vector3 position = msg.Xyz();
     const Quaternion rotation = msg.Xyzw();
-    if (!Check(IsUsable(position) && IsFinite(rotation), "sync_sceneobject")) return;
+    if (!Check(client, IsUsable(position) && IsFinite(rotation), "sync_sceneobject")) return;
 
     if (const auto ownThrow = client.waitsceneobjs.extract(waitingKey)) {
         if (ownThrow.mapped()) Register(client, ownThrow.mapped()->Object(), id);
@@ -42,7 +42,7 @@ void SpawnObject(BattleServer& client, MsgStream& msg) {
         const Template& pack = kind == Kind::medicpack ? client.GetMedicPackTemplate() : client.GetAmmoPackTemplate();
         Register(client, pack.Instantiate(position, rotation.Normalized()), id);
     } else {
-        Log::Error("error");
+        client.Complaints("sync_sceneobject").Error("error");
     }
 }
 
@@ -80,7 +80,7 @@ void CapturePointIds(BattleServer& client, MsgStream& msg) {
     for (int count = msg.Byte(); count > 0; --count) {
         const int id = msg.Byte();
         const Vector3 position = msg.Xyz();
-        if (Check(IsFinite(position), "upload_capturepoint")) client.SyncUploadCapturePoint(position, id);
+        if (Check(client, IsFinite(position), "upload_capturepoint")) client.SyncUploadCapturePoint(position, id);
     }
 }
 
@@ -89,7 +89,7 @@ void Capture(BattleServer& client, MsgStream& msg) {
         CapturePoint* point = client.GetCapturePoint(msg.Byte());
         const int owner = msg.Short();
         const float progress = msg.Float();
-        if (point && Check(std::isfinite(progress) && (IsTeam(owner) || owner == TEAM_NONE), "sync_capture")) {
+        if (point && Check(client, std::isfinite(progress) && (IsTeam(owner) || owner == TEAM_NONE), "sync_capture")) {
             // The flag stays on its pole, whatever the server says.
             point->SyncStatus(Clamp(progress, 0, CapturePoint::CAPTURE_COMPLETE), owner);
         }

@@ -40,8 +40,8 @@ void VehicleOperation(BattleServer& client, MsgStream& msg);
 /// Finite, and small enough for distances to be computed from it and bodies to be put there.
 bool IsUsable(Vector3 value);
 bool IsTeam(int team);
-/// Answers `isSound`, and logs that a record of `command` is skipped when it is not.
-bool Check(bool isSound, std::string_view command);
+/// Answers `isSound`, and logs that a record of `command` is skipped when it is not. `command` is a literal.
+bool Check(BattleServer& client, bool isSound, std::string_view command);
 
 }  // namespace MessageHandlers
 }  // namespace anvil

@@ -22,6 +22,11 @@ public:
     virtual bool Startup(const std::string& /*ip*/, int /*port*/) { return false; }
     /// The oldest received message. Pings never get this far.
     virtual std::optional<MsgStream> PickOneMsg() { return std::nullopt; }
+    /// How many received messages wait for `PickOneMsg`.
+    virtual int Waiting() const { return 0; }
+    /// One of the queues could take no more, so the link was dropped: the peer sends faster than this end can
+    /// apply, or it has stopped reading what this end sends.
+    virtual bool Overflowed() const { return false; }
 
     bool IsConnected() const { return isConnected; }
     void Disconnected() { isConnected = false; }

@@ -18,7 +18,7 @@ constexpr int MAX_BLAST_VICTIMS = 69;
 void JoinRoom(BattleServer& client, MsgStream& msg) {
     const int id = msg.Byte();
     const int team = msg.Byte();
-    if (Check(IsTeam(team), "join_room")) {
+    if (Check(client, IsTeam(team), "join_room")) {
         client.wait_spawnid = id;
         client.hasevet = true;
         FpsActorController& player = *FpsActorController::instance;
@@ -35,7 +35,7 @@ void JoinRoom(BattleServer& client, MsgStream& msg) {
 void NewPlayerEnter(BattleServer& client, MsgStream& msg) {
     const int id = msg.Byte();
     const int team = msg.Byte();
-    if (Check(IsTeam(team), "new_player_enter")) client.CreateRemote(id, team);
+    if (Check(client, IsTeam(team), "new_player_enter")) client.CreateRemote(id, team);
 }
 
 void PlayerLeave(BattleServer& client, MsgStream& msg) {
@@ -51,7 +51,7 @@ void PlayerStatus(BattleServer& client, MsgStream& msg) {
         const int slot = msg.Byte();
 
         SyncablePlayer* player = client.GetSyncablePlayer(id);
-        if (!player || !Check(IsUsable(position), "player_status")) continue;
+        if (!player || !Check(client, IsUsable(position), "player_status")) continue;
         player->SyncNewStstus(position, facing, stick, bits, slot > MAX_SLOT_BYTE ? SyncablePlayer::NO_SLOT : slot);
     }
 }
@@ -62,7 +62,7 @@ void TakeDamage(BattleServer& client, MsgStream& msg) {
     SyncablePlayer* damager = client.GetSyncablePlayer(msg.Short());
     const float damage = msg.Float();
     const int health = msg.Short();
-    if (victim && damager && Check(std::isfinite(damage), "send_take_damage")) {
+    if (victim && damager && Check(client, std::isfinite(damage), "send_take_damage")) {
         victim->SyncTakeDamage(damageType, damager, damage, health, msg.ShortXyz());
     }
 }
@@ -71,11 +71,11 @@ void RespawnPlayer(BattleServer& client, MsgStream& msg) {
     SyncablePlayer* player = client.GetSyncablePlayer(msg.Byte());
     const int health = msg.Short();
     const int index = msg.Int();
-    if (player && Check(index >= 0, "respawn_player")) player->SyncRespawn(health, index);
+    if (player && Check(client, index >= 0, "respawn_player")) player->SyncRespawn(health, index);
 }
 
 void GrenadeExplode(BattleServer& client, MsgStream& msg) {
-    if (!Check(IsFinite(msg.Xyz()), "grendade_explode")) return;
+    if (!Check(client, IsFinite(msg.Xyz()), "grendade_explode")) return;
     for (int i = 0; i < MAX_BLAST_VICTIMS; ++i) {
         const int id = msg.Short();
         if (id < 1) return;
@@ -87,7 +87,7 @@ void CustomExplode(BattleServer& client, MsgStream& msg) {
     const Vector3 position = msg.Xyz();
     SyncablePlayer* attacker = client.GetSyncablePlayer(msg.Short());
     const float damage = msg.Float();
-    if (!Check(IsFinite(position) && std::isfinite(damage), "explode_custom")) return;
+    if (!Check(client, IsFinite(position) && std::isfinite(damage), "explode_custom")) return;
 
     for (int i = 0; i < MAX_BLAST_VICTIMS; ++i) {
         const int id = msg.Short();

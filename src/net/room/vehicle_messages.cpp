@@ -21,7 +21,7 @@ bool IsSeatedIn(const Actor& soldier, int vehicleId) {
 
 void ApplySeatList(BattleServer& client, MsgStream& msg) {
     SyncableVehicle* vehicle = client.GetSyncableVehicle(msg.Short());
-    if (!vehicle) return Log::Warning("can not find vehicle ");
+    if (!vehicle) return client.Complaints("seat_list").Warning("can not find vehicle ");
 
     std::vector<std::pair<int, int>> seats;
     std::set<int> listed;
@@ -53,7 +53,7 @@ void ReplayShot(BattleServer& client, MsgStream& msg) {
     const Vector3 position = msg.Xyz();
     const Quaternion rotation = msg.Xyzw();
     const Vector3 direction = msg.Xyz();
-    if (vehicle && Check(IsUsable(position) && IsFinite(rotation) && IsUsable(direction), "main_gun_shot")) {
+    if (vehicle && Check(client, IsUsable(position) && IsFinite(rotation) && IsUsable(direction), "main_gun_shot")) {
         vehicle->SyncUserShoot(weapon, useMuzzle, position, rotation.Normalized(), direction);
     }
 }
@@ -64,7 +64,7 @@ void VehicleSpawnerIds(BattleServer& client, MsgStream& msg) {
     for (int count = msg.Byte(); count > 0; --count) {
         const int id = msg.Byte();
         const Vector3 position = msg.Xyz();
-        if (Check(IsFinite(position), "upload_vehiclespawnner")) client.SyncUploadVehicleSpawnner(position, id);
+        if (Check(client, IsFinite(position), "upload_vehiclespawnner")) client.SyncUploadVehicleSpawnner(position, id);
     }
 }
 
@@ -83,7 +83,7 @@ void VehicleStatus(BattleServer& client, MsgStream& msg) {
         const Quaternion rotation = msg.Xyzw();
         const bool poseIsSound = IsUsable(position) && IsFinite(rotation);
         if (msg.Byte() != SyncableVehicle::KIND_TANK) {
-            if (vehicle && Check(poseIsSound, "sync_vehicle_status"))
+            if (vehicle && Check(client, poseIsSound, "sync_vehicle_status"))
                 vehicle->SyncNewStstus(position, rotation.Normalized());
             continue;
         }
@@ -92,7 +92,7 @@ void VehicleStatus(BattleServer& client, MsgStream& msg) {
         const float cannonAngle = msg.ShortFloat();
         const Quaternion turret = msg.Xyzw();
         const Quaternion barrel = msg.Xyzw();
-        if (vehicle && Check(poseIsSound && IsFinite(turret) && IsFinite(barrel), "sync_vehicle_status")) {
+        if (vehicle && Check(client, poseIsSound && IsFinite(turret) && IsFinite(barrel), "sync_vehicle_status")) {
             vehicle->SyncNewStstusTank(position, rotation.Normalized(), towerAngles, cannonAngle, turret.Normalized(),
                                        barrel.Normalized());
         }
@@ -105,7 +105,7 @@ void VehicleOperation(BattleServer& client, MsgStream& msg) try {
     if (operation == VehicleOptType::vehicle_health) ApplyHealth(client, msg);
     if (operation == VehicleOptType::main_gun_shot) ReplayShot(client, msg);
 } catch (const std::exception& error) {
-    Log::Error(error.what());
+    client.Complaints("vehicle_opt").Error(LogExcerpt(error.what()));
 }
 
 }  // namespace anvil::MessageHandlers

@@ -37,6 +37,8 @@ void ConfigDyncmicClient::ResetStatics() {
 ConfigDyncmicClient ConfigDyncmicClient::FromJson(const std::string& json) {
     const JsonRecord document(json);
     ConfigDyncmicClient config;
+    // Empty unless the document lists some, so that one that lists none is not installed.
+    config.weapon1_ad_list1.clear();
     document.Read("weapon1_ad_list1", config.weapon1_ad_list1);
     document.Read("unlock_ad_infantrys_list", config.unlock_ad_infantrys_list);
     document.Read("victoryPoints", config.victoryPoints);

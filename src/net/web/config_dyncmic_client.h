@@ -7,7 +7,8 @@
 namespace anvil {
 
 /// The client configuration that the web server can change without a release. The fields are named
-/// as the keys of its JSON document; a key that is missing leaves the default. Game thread only.
+/// as the keys of its JSON document; a key that is missing leaves the default, but for the list of
+/// ad limits (`FromJson`). Game thread only.
 class ConfigDyncmicClient {
 public:
     /// The views of a weapon that the document does not list.
@@ -22,6 +23,8 @@ public:
     /// The defaults are current again, as before the first download.
     static void ResetStatics();
     /// Throws std::runtime_error unless `json` is an object whose known keys have the right types.
+    /// Its `weapon1_ad_list1` is what the document lists, none when it has no such key: a record
+    /// whose list is empty is not to be installed.
     static ConfigDyncmicClient FromJson(const std::string& json);
 
     /// False only for a weapon that is listed with 0 views.

@@ -15,6 +15,21 @@ using Json = nlohmann::json;
     throw std::runtime_error(std::string("the document's \"") + key + "\" is not " + expected);
 }
 
+/// The tree of a deep or long document costs far more than its text, and its parse would stall the frame, so such a
+/// document is refused as soon as it shows itself for what it is. A server's documents are a few kilobytes.
+Json ParseSane(const std::string& text) {
+    if (text.size() > JsonRecord::MAX_BYTES) throw std::runtime_error("the document is too large");
+    int values = 0;
+    return Json::parse(
+        text,
+        [&values](int depth, Json::parse_event_t, const Json&) {
+            if (depth > JsonRecord::MAX_DEPTH) throw std::runtime_error("the document is nested too deep");
+            if (++values > JsonRecord::MAX_VALUES) throw std::runtime_error("the document holds too many values");
+            return true;
+        },
+        false);
+}
+
 }  // namespace
 
 struct JsonRecord::Document {
@@ -26,7 +41,7 @@ struct JsonRecord::Document {
     }
 };
 
-JsonRecord::JsonRecord(const std::string& text) : document(new Document{Json::parse(text, nullptr, false)}) {
+JsonRecord::JsonRecord(const std::string& text) : document(new Document{ParseSane(text)}) {
     if (!document->object.is_object()) throw std::runtime_error("the document is not a JSON object");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +10,16 @@
 namespace anvil {
 
 /// A server's JSON object, mapped onto a record key by key. A key that is missing or null leaves its
-/// field alone. A text that is no object, or a value of the wrong type, throws std::runtime_error.
+/// field alone. A text that is no object, one beyond the limits below, or a value of the wrong type,
+/// throws std::runtime_error. Within the limits a document parses in a few milliseconds.
 class JsonRecord {
 public:
+    static constexpr std::size_t MAX_BYTES = 128 << 10;
+    /// Of objects and lists nested in the document.
+    static constexpr int MAX_DEPTH = 32;
+    /// Keys and values, each counted.
+    static constexpr int MAX_VALUES = 10000;
+
     explicit JsonRecord(const std::string& text);
     ~JsonRecord();
 

@@ -96,7 +96,7 @@ Routine NotifyServer::LoadWebJsonConfig() {
         txt_notice->text = loop;
         if (CountUnits(loop) > TICKER_WIDTH) StartRoutine(PlayLoop());
     } catch (const std::exception& error) {
-        Log::Info(error.what());
+        Log::Info(LogExcerpt(error.what()));
     }
 }
 

@@ -42,7 +42,7 @@ public:
     void SelectWeaponEntry(const EntryPtr& entry, SceneObject* button);
     void SelectWeaponEntryNothing() { SelectWeaponEntry(nullptr, nullptr); }
     void FinalizeSelection();
-    /// Back to the overview. The choice stays pending.
+    /// Back to the overview, forgetting the entry in the inspector.
     void BackSelection();
     void OnDeployClick();
     void OnScrolled(Vector2 position) const;
@@ -83,7 +83,7 @@ public:
     WeaponManager::LoadoutSet loadout;
     /// The entry in the inspector.
     EntryPtr selectedWeaponEntry;
-    /// The key whose list is open or whose choice is pending; empty for none.
+    /// The key whose list is open, whose choice closing the screen commits; empty for none.
     std::string targetSlot;
 
 private:

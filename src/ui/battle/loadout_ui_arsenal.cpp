@@ -209,6 +209,8 @@ void LoadoutUi::SaveDefaultSlotEntry(const std::string& key, const EntryPtr& ent
 }
 
 void LoadoutUi::BackSelection() {
+    targetSlot.clear();
+    selectedWeaponEntry = nullptr;
     ShowOverview(true);
     if (RunForever::NetError) RunForever::CheckNetCondition();
     AdMgrHelper::ShowADGeneral(ConfigDyncmicClient::ins().EnableADBattleSelectUIBack);

@@ -34,6 +34,16 @@ int ShareOf(int total, float share) {
     return static_cast<int>(std::nearbyint(static_cast<double>(share) * total));
 }
 
+/// Set while the form switches its difficulty toggles to the stored level.
+bool showingStoredLevel = false;
+
+struct ShowingStoredLevel {
+    ShowingStoredLevel() { showingStoredLevel = true; }
+    ~ShowingStoredLevel() { showingStoredLevel = false; }
+    ShowingStoredLevel(const ShowingStoredLevel&) = delete;
+    ShowingStoredLevel& operator=(const ShowingStoredLevel&) = delete;
+};
+
 }  // namespace
 
 MainMenu::MainMenu() : greenlightWebUrl(OperatorSettings::Current().profileUrl), greenlightSteamUrl(greenlightWebUrl) {}
@@ -100,18 +110,16 @@ void MainMenu::SetStartLevelName(const SceneObject& toggle) {
 void MainMenu::OnLoadDifficultyToggle() const {
     if (!m_pEasyToggle) return;
     const bool easy = StoredSettings::GetInt(Options::DIFFICULTY_KEY) == Options::DIFFICULTY_EASY;
-    // The group switches the other one off, in the order that the change handler counts on.
+    // Showing the stored level chooses nothing: the options panel's hard level has no toggle of its own.
+    const ShowingStoredLevel showing;
     (easy ? m_pEasyToggle : m_pDifficultToggle)->SetOn(true);
 }
 
 void MainMenu::OnDifficultyToggleChange(const SceneObject& toggle) {
-    int level = StoredSettings::GetInt(Options::DIFFICULTY_KEY);
-    if (level == Options::DIFFICULTY_NORMAL && toggle.name != "DifficultToggle") {
-        level = Options::DIFFICULTY_EASY;
-    } else if (level == Options::DIFFICULTY_EASY && toggle.name != "EasyToggle") {
-        level = Options::DIFFICULTY_NORMAL;
-    }
-    StoredSettings::SetInt(Options::DIFFICULTY_KEY, level);
+    const Toggle* widget = toggle.Get<Toggle>();
+    if (showingStoredLevel || !widget || !widget->IsOn()) return;
+    StoredSettings::SetInt(Options::DIFFICULTY_KEY,
+                           toggle.name == "EasyToggle" ? Options::DIFFICULTY_EASY : Options::DIFFICULTY_NORMAL);
     // The bots read the options record, which would otherwise keep the old level until the next run.
     Options::Load();
 }

@@ -55,7 +55,8 @@ public:
     /// A level's toggle is named after its scene, followed by "Toggle".
     void SetStartLevelName(const SceneObject& toggle);
     void OnLoadDifficultyToggle() const;
-    /// Both toggles call this at every change of theirs.
+    /// Both toggles call this at every change of theirs. The one that comes on stores its level, easy or normal,
+    /// whatever was stored before; showing the stored level stores nothing.
     static void OnDifficultyToggleChange(const SceneObject& toggle);
 
     static void OpenOptions();

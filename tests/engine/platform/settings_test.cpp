@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <set>
 
 #include "engine/platform/files.h"
 #include "engine/platform/operator_settings.h"
@@ -28,6 +30,14 @@ protected:
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = std::min(bytes, limit.rlim_max);
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    /// The names in the data folder.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.insert(entry.path().filename());
+        return names;
     }
 
     TemporaryFolder folder;
@@ -77,6 +87,54 @@ TEST_F(StoredSettingsTest, AFullDiskOrAKillDuringASaveLeavesTheEarlierOnesWhole)
     EXPECT_EQ(StoredSettings::GetInt("MatchCount"), 1);
 }
 
+TEST_F(StoredSettingsTest, OpeningRemovesWhatKilledSavesLeftAndNothingElse) {
+    for (int kill = 1; kill <= 3; ++kill) {
+        StoredSettings::SetInt("MatchCount", kill);
+        EXPECT_EXIT((LimitFileSize(8), std::signal(SIGXFSZ, [](int) { raise(SIGKILL); }), StoredSettings::Save()),
+                    testing::KilledBySignal(SIGKILL), "");
+    }
+    ASSERT_EQ(Names().size(), 4u) << "each kill leaves a temporary file beside the folder \"files\"";
+
+    const std::set<std::string> others = {"files",
+                                          "stored_settings.json.backup",
+                                          "stored_settings.json.damaged",
+                                          "stored_settings.json.damaged2",
+                                          "stored_settings.jsonA1b2C3",
+                                          "other.json.a1B2c3"};
+    for (const std::string& name : others) {
+        if (!Files::Exists(folder / name)) Files::Append(folder / name, "{}");
+    }
+    Reopen();
+    EXPECT_EQ(Names(), others);
+}
+
+TEST_F(StoredSettingsTest, ASaveThatTheNextRunCouldNotReadLeavesTheEarlierFile) {
+    StoredSettings::SetString("a", "x");
+    ASSERT_TRUE(StoredSettings::Save());
+    const std::size_t overhead = Files::Read(file).value().size() - 1;
+
+    // The largest that fits is saved and read back whole.
+    StoredSettings::SetString("a", std::string(Files::MAX_READ_BYTES - overhead, 'y'));
+    EXPECT_TRUE(StoredSettings::Save());
+    Reopen();
+    EXPECT_EQ(StoredSettings::GetString("a").size(), Files::MAX_READ_BYTES - overhead);
+
+    // A file written without blanks, just under the limit, would come out above it.
+    const std::string compact = R"({"a":")" + std::string(Files::MAX_READ_BYTES - 9, 'z') + R"("})";
+    Files::Write(file, compact);
+    Reopen();
+    ASSERT_TRUE(StoredSettings::HasKey("a"));
+    StoredSettings::SetInt("MatchCount", 1);
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_EQ(log.Count("too large"), 1);
+    EXPECT_TRUE(Files::Read(file) == compact) << "the earlier file is kept";
+
+    Reopen();
+    EXPECT_EQ(StoredSettings::GetString("a").size(), compact.size() - 8);
+    EXPECT_EQ(log.Count("cannot be read"), 0);
+    EXPECT_FALSE(Files::Exists(file + ".damaged"));
+}
+
 TEST_F(StoredSettingsTest, EveryDamagedFileIsSetAsideAndKept) {
     for (const char* damaged : {R"({"MatchCount": 5)", R"({"MatchCount": [5]})"}) {
         Files::Write(file, damaged);
@@ -99,12 +157,13 @@ OperatorSettings LoadText(const std::string& text) {
 TEST(OperatorSettingsTest, OverlaysTheDefaults) {
     const OperatorSettings settings = LoadText(R"({
         "web_base": "http://127.0.0.1:8000/", "room_send_key": "0102030405060aFF",
-        "player_uuid": 9007199254740993, "crash_check_constant": -2})");
+        "player_uuid": 9007199254740993, "crash_check_constant": -2, "gateway_key": " 123456789abcde "})");
 
     EXPECT_EQ(settings.webBase, "http://127.0.0.1:8000");
     EXPECT_THAT(settings.roomSendKey, testing::ElementsAre(1, 2, 3, 4, 5, 6, 10, 255));
     EXPECT_EQ(settings.playerUuid, 9007199254740993);
     EXPECT_EQ(settings.crashCheckConstant, 0xfffffffe);
+    EXPECT_EQ(settings.gatewayKey, " 123456789abcde ");
     EXPECT_THAT(settings.probeUrls, testing::Each(testing::StartsWith("file:///")));
 }
 
@@ -114,6 +173,12 @@ TEST(OperatorSettingsTest, NamesTheFault) {
         {R"({"web_base": "ftp://a"})", R"("web_base" must be)"},
         {R"({"probe_urls": ["http://a"]})", R"("probe_urls" must be)"},
         {R"({"gateway_key": ""})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "a"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "short"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "   "})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "0123456789abcde"})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": " \t\n\r\f\u000b            "})", R"("gateway_key" must be)"},
+        {R"({"gateway_key": "0123456789abcdef\u00e9"})", R"("gateway_key" must be)"},
         {R"({"room_send_key": "010203040506070g"})", R"("room_send_key" must be)"},
         {R"({"room_receive_key": 102030405060708})", R"("room_receive_key" must be)"},
         {R"({"player_uuid": 18446744073709551615})", R"("player_uuid" must be)"},
@@ -124,7 +189,8 @@ TEST(OperatorSettingsTest, NamesTheFault) {
     };
     for (const auto& fault : cases) {
         EXPECT_THAT([&] { LoadText(fault.first); },
-                    testing::ThrowsMessage<SettingsError>(testing::HasSubstr(fault.second)));
+                    testing::ThrowsMessage<SettingsError>(testing::HasSubstr(fault.second)))
+            << fault.first;
     }
     EXPECT_THROW(OperatorSettings::Load("/no/such/file"), SettingsError);
 }

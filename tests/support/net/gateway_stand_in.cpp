@@ -1,5 +1,7 @@
 #include "support/net/gateway_stand_in.h"
 
+#include <lz4.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +12,7 @@
 #include "net/gateway/bytes_converter.h"
 #include "net/gateway/rpc.pb.h"
 #include "net/gateway/rpc_respone.h"
+#include "net/gateway/xxtea.h"
 #include "net/web/json_record.h"
 #include "support/engine/web_stand_in.h"
 
@@ -56,11 +59,36 @@ Bytes FrameOf(const rpc::RpcPackage& package, const std::string& key) {
     return MakeGatewayFrame(BytesOf(package.SerializeAsString()), BytesOf(key)).value();
 }
 
+rpc::RpcPackage PushOf(const std::string& service, const std::string& method, const std::string& json) {
+    rpc::RpcPackage package;
+    package.mutable_request()->set_service(service);
+    package.mutable_request()->set_method(method);
+    package.mutable_request()->set_content(JsonPayload(json).SerializeAsString());
+    return package;
+}
+
 }  // namespace
+
+Bytes GatewayPushFrame(const std::string& service, const std::string& method, const std::string& json) {
+    const std::string envelope = PushOf(service, method, json).SerializeAsString();
+    const auto size = static_cast<int>(envelope.size());
+    const bool compressed = size > 1024;
+    std::string block(static_cast<std::size_t>(LZ4_compressBound(size)), '\0');
+    if (compressed)
+        block.resize(static_cast<std::size_t>(
+            LZ4_compress_default(envelope.data(), block.data(), size, static_cast<int>(block.size()))));
+    Bytes frame =
+        Xxtea::Encrypt(BytesOf(compressed ? block : envelope), BytesOf(OperatorSettings::Current().gatewayKey));
+    const std::size_t length = frame.size();
+    frame.insert(frame.begin(), {std::uint8_t(length >> 16), std::uint8_t(length >> 8), std::uint8_t(length),
+                                 std::uint8_t(compressed)});
+    return frame;
+}
 
 GatewayStandIn::GatewayStandIn()
     : key(OperatorSettings::Current().gatewayKey),
-      server({.onBytes = [this](int client, ByteView bytes) { OnBytes(client, bytes); }}) {}
+      server({.onBytes = [this](int client, ByteView bytes) { OnBytes(client, bytes); },
+              .onTick = [this] { OnTick(); }}) {}
 
 void GatewayStandIn::ListOn(WebStandIn& web) const {
     web.Serve("/kv//serverlist_3.json", Format(R"({{"status": 1, "list": ["127.000.000.001:{}"]}})", Port()));
@@ -91,6 +119,17 @@ void GatewayStandIn::Push(const std::string& service, const std::string& method,
 
 void GatewayStandIn::PushMatch(int roomPort) {
     for (int client = 0; client < server.Clients(); ++client) PushMatchTo(client, roomPort);
+}
+
+void GatewayStandIn::Flood(std::vector<Bytes> frames) {
+    const auto lock = server.Lock();
+    flood = std::move(frames);
+}
+
+void GatewayStandIn::OnTick() {
+    for (int client = 0; client < server.Clients(); ++client) {
+        for (const Bytes& frame : flood) server.Send(client, frame);
+    }
 }
 
 std::vector<GatewayStandIn::Call> GatewayStandIn::Calls(const std::string& name) const {
@@ -139,11 +178,7 @@ void GatewayStandIn::OnCall(const Call& call) {
 
 void GatewayStandIn::PushTo(int client, const std::string& service, const std::string& method,
                             const std::string& json) {
-    rpc::RpcPackage package;
-    package.mutable_request()->set_service(service);
-    package.mutable_request()->set_method(method);
-    package.mutable_request()->set_content(JsonPayload(json).SerializeAsString());
-    server.Send(client, FrameOf(package, key));
+    server.Send(client, FrameOf(PushOf(service, method, json), key));
 }
 
 void GatewayStandIn::PushMatchTo(int client, int roomPort) {

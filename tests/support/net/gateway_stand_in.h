@@ -12,6 +12,10 @@ namespace anvil {
 
 class WebStandIn;
 
+/// A server's call as a frame under the current operator's key: compressed when its envelope is over a kilobyte, up to
+/// the megabyte that a client unpacks, which is beyond what the game itself would send.
+Bytes GatewayPushFrame(const std::string& service, const std::string& method, const std::string& json);
+
 /// A gateway on a loopback port, with the key of the current operator's settings. It gives a new
 /// account to a login that has none, queues players, and answers every other call with an empty text.
 class GatewayStandIn {
@@ -43,6 +47,8 @@ public:
     /// Calls every client, with a JSON payload.
     void Push(const std::string& service, const std::string& method, const std::string& json);
     void PushMatch(int roomPort);
+    /// Sends every client these frames every 10 ms, as fast as it reads them, until it is given none.
+    void Flood(std::vector<Bytes> frames);
 
     /// The calls of that name so far, oldest first.
     std::vector<Call> Calls(const std::string& name) const;
@@ -50,6 +56,7 @@ public:
 
 private:
     void OnBytes(int client, ByteView bytes);
+    void OnTick();
     void OnCall(const Call& call);
     void PushTo(int client, const std::string& service, const std::string& method, const std::string& json);
     void PushMatchTo(int client, int roomPort);
@@ -62,6 +69,7 @@ private:
     int accounts = 0;
     int matchRoomPort = 0;
     int matchSize = 0;
+    std::vector<Bytes> flood;
     /// Last, so that its thread ends before the rest goes.
     LoopbackServer server;
 };

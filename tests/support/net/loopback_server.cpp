@@ -140,6 +140,36 @@ void LoopbackServer::SendDatagram(ByteView datagram) const {
     SendTo(lastSender, datagram);
 }
 
+DeafListener::DeafListener() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // Inherited by its connections: a few kilobytes fill them.
+    const int small = 4096;
+    setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener, generic, size) != 0 || getsockname(listener, generic, &size) != 0 || listen(listener, 1) != 0) {
+        throw std::runtime_error("no loopback port");
+    }
+    port = ntohs(address.sin_port);
+}
+
+DeafListener::~DeafListener() {
+    for (const int filler : fillers) close(filler);
+    close(listener);
+}
+
+void DeafListener::Fill() {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    for (int i = 0; i < 3; ++i) {
+        fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        connect(fillers.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    // The handshakes are the kernel's, on loopback: done at once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 Bytes FromHex(std::string_view digits) {
     std::string packed(digits);
     std::erase(packed, ' ');

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "net/bytes.h"
 
@@ -67,6 +68,25 @@ private:
     sockaddr_in lastSender{};
     std::atomic<bool> stopping = false;
     std::thread thread;
+};
+
+/// A listener on 127.0.0.1 that never accepts, so nobody reads what its connections send: they take what their
+/// small buffers hold, and then nothing. Once it is full, a new connect is left unanswered.
+class DeafListener {
+public:
+    DeafListener();
+    ~DeafListener();
+    DeafListener(const DeafListener&) = delete;
+    DeafListener& operator=(const DeafListener&) = delete;
+
+    int Port() const { return port; }
+    /// Takes the last places in its queue of connections.
+    void Fill();
+
+private:
+    int port = 0;
+    int listener;
+    std::vector<int> fillers;
 };
 
 /// "01 07 ff" as bytes, and back.
