@@ -5,6 +5,13 @@
 
 #include <fstream>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COUNT_ALLOCATED_BYTES
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 namespace anvil {
 namespace {
 
@@ -22,6 +29,14 @@ double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / BYTES_PER_MEGABYTE;
+}
+
+double HeldMegabytes() {
+#ifdef COUNT_ALLOCATED_BYTES
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / BYTES_PER_MEGABYTE;
+#else
+    return ResidentMegabytes();
+#endif
 }
 
 }  // namespace anvil

@@ -6,5 +6,8 @@ namespace anvil {
 double ResidentMegabytes();
 /// The most that has been.
 double PeakResidentMegabytes();
+/// What the game holds: the resident memory, but under the address checker, whose allocator keeps what is freed for
+/// a while to catch its use, the bytes allocated.
+double HeldMegabytes();
 
 }  // namespace anvil

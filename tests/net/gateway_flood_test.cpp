@@ -13,15 +13,6 @@
 #include "support/engine/web_stand_in.h"
 #include "support/net/gateway_stand_in.h"
 
-// The address checker's allocator keeps what is freed for a while, to catch its use: there, what the game holds is
-// what is allocated.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define COUNT_ALLOCATED_BYTES
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
-
 namespace anvil {
 namespace {
 
@@ -29,14 +20,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto FRAME = std::chrono::duration<float>(1.0f / 30);
-
-double HeldMegabytes() {
-#ifdef COUNT_ALLOCATED_BYTES
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
-#else
-    return ResidentMegabytes();
-#endif
-}
 
 /// A gateway that pushes far faster than any game could take it: small calls to services that do not exist, calls to
 /// one that does whose JSON inflates from a few kilobytes to a megabyte, and match errors. The client plays at 30

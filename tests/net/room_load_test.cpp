@@ -36,7 +36,7 @@ protected:
 
     void Join(const RoomLoad& room) {
         Enter(room.Port());
-        startMegabytes = ResidentMegabytes();
+        startMegabytes = HeldMegabytes();
         ASSERT_TRUE(Play(10, [&] { return room.Admitted(); }));
     }
 
@@ -44,7 +44,7 @@ protected:
     void ExpectTheGameToHaveHeld() {
         const int frames = Time::FrameCount();
         Play(1);
-        const double growth = ResidentMegabytes() - startMegabytes;
+        const double growth = HeldMegabytes() - startMegabytes;
         const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame);
         Log::Info("The game grew by {:.1f} MB, and its longest frame took {} ms", growth, longest.count());
         EXPECT_GT(Time::FrameCount(), frames + 20);
