@@ -6,7 +6,6 @@
 #include "net/online_battle.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
-#include "support/engine/screenshot.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -97,7 +96,6 @@ TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline)
     Enter(GetParam() ? GetParam() : LoopbackServer::ClosedPort());
     RunSeconds(1);
     EXPECT_TRUE(ShowsNetworkError());
-    anvil::Screenshot(Format("unreachable_room_{}", GetParam()));
     RunSeconds(13.5f);
     EXPECT_TRUE(BattleServer::IsNetwork());
     RunSeconds(1.5f);
