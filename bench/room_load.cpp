@@ -203,11 +203,13 @@ void RoomLoad::Admit(Bytes& outgoing) {
 
 void RoomLoad::AppendStatus(Bytes& outgoing) {
     const int member = static_cast<int>(statusCount % plan.soldiers);
+    const int row = member / 10;
+    const int column = member % 10;
     // In rows of ten, three metres apart, each stepping slowly to and fro.
     const float sway = 0.01f * static_cast<float>(statusCount / plan.soldiers % 100);
     Writer status(STATUS);
-    status.U8(FIRST_SOLDIER + member).F32(3.0f * static_cast<float>(member % 10) + sway).F32(0);
-    status.F32(3.0f * static_cast<float>(member / 10));
+    status.U8(FIRST_SOLDIER + member).F32(3.0f * static_cast<float>(column) + sway).F32(0);
+    status.F32(3.0f * static_cast<float>(row));
     status.Short(0).Short(0).Short(1).Short(0).Short(0).I32(0).U8(0).U8(0);
     AppendFrame(outgoing, std::move(status));
     ++statusCount;
