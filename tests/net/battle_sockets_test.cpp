@@ -200,6 +200,15 @@ TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
     EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", server.Port() + 65536));
     EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", LoopbackServer::ClosedPort()));
     EXPECT_FALSE(UdpSocket().Startup("::1", server.UdpPort()));
+
+    // An address that a match answer names reaches the log only in part.
+    std::size_t longest = 0;
+    const Log::Tap tap([&](LogLevel, std::string_view line) { longest = std::max(longest, line.size()); });
+    for (const std::string& address : {std::string(5000, '7'), "127.0.0." + std::string(5000, '1')}) {
+        EXPECT_FALSE(TcpSocket().Startup(address, server.Port()));
+        EXPECT_FALSE(UdpSocket().Startup(address, server.UdpPort()));
+    }
+    EXPECT_LT(longest, 400);
 }
 
 TEST_F(BattleSocketThreads, AConnectThatIsNotAnsweredRunsOutOfTime) {

@@ -42,11 +42,12 @@ ThreadedSocket::~ThreadedSocket() = default;
 bool ThreadedSocket::Startup(const std::string& ip, int port) {
     if (port == 0 || ip.empty() || _inner_socket || !_thread_running) return false;
 
-    Log::Info("connect battle {} {}:{}", kind.serverName, ip, port);
+    // The address is the gateway's, out of a match answer, and the error for one that does not parse repeats it.
+    Log::Info("connect battle {} {}:{}", kind.serverName, LogExcerpt(ip), port);
     try {
         _inner_socket = Connect(ip, port);
     } catch (const std::exception& error) {
-        Log::Info(error.what());
+        Log::Info(LogExcerpt(error.what()));
         return false;
     }
     isConnected = true;
