@@ -39,7 +39,7 @@ public:
     /// The index of the infantry class chosen in the lobby.
     static inline int SelectedArms = 0;
     static inline Ref<BattleServer> ins;
-    /// Pings sent and not yet answered. The main socket's receive thread lowers it.
+    /// Pings sent and not yet answered. The main socket's receive thread lowers it for each echo, never below 0.
     static inline std::atomic<int> pingMsgNum = 0;
 
     /// A frame's share of the received messages: the first `MIN_MESSAGES_PER_FRAME` whatever they take, then as many
