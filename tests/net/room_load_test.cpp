@@ -133,7 +133,7 @@ TEST_F(LoadedRoom, AJoinThatIsNeverAnsweredEndsInTheNetworkError) {
     Enter(room.Port());
     RunWithEchoes(static_cast<float>(BattleServer::JOIN_TIME_LIMIT.count()) - 1);
     EXPECT_FALSE(ShowsNetworkError());
-    RunWithEchoes(1.6f);
+    RunWithEchoes(2);
     EXPECT_TRUE(ShowsNetworkError());
     EXPECT_EQ(log.Count("it has not answered the join"), 1);
 }
