@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "foundation/color_scheme.h"
+#include "foundation/pacing.h"
 #include "net/online_battle.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
@@ -13,8 +14,6 @@ namespace {
 
 using Type = CustomMsgType;
 using BattleRoomThreads = OnlineBattle;
-/// Counts on messages having arrived, so it stays out of the slow thread-checked build.
-using BattleRoomShare = OnlineBattle;
 
 TEST_F(BattleRoomThreads, JoinsUploadsTheMapAndOpensTheSideChannel) {
     Enter(room.Server().Port());
@@ -76,16 +75,64 @@ TEST_F(BattleRoomThreads, ABadMessageCostsOnlyItself) {
     ExpectError("can not find spawn car spawnner-id 9");
 }
 
-TEST_F(BattleRoomShare, AFrameAppliesWhatHasComeInOrderUpToItsShare) {
+/// Waits, without running a frame, until so many received messages wait for the client.
+bool Arrive(int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (BattleServer::Backlog() < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return BattleServer::Backlog() == count;
+}
+
+MsgStream Score(int blue) {
+    MsgStream msg = MsgStream::Create(Type::sync_score);
+    msg.WriteInt32(blue).WriteInt32(0).WriteBool(false);
+    return msg;
+}
+
+TEST_F(BattleRoomThreads, TheMainSocketsMessagesAreTakenFirst) {
     JoinAndSpawn();
-    constexpr int SHARE = BattleServer::MAX_MESSAGES_PER_FRAME;
-    for (int blue = 1; blue <= SHARE + 40; ++blue)
-        room.Send(0, Command(Type::sync_score).WriteInt32(blue).WriteInt32(0).WriteBool(false));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    RunFrames();
-    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE);
-    RunFrames();
-    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE + 40);
+    room.Send(0, Score(1), NetTransferrType::Udp);
+    ASSERT_TRUE(Arrive(1));
+    room.Send(0, Score(2));
+    ASSERT_TRUE(Arrive(2));
+    for (const int blue : {2, 1}) {
+        std::optional<MsgStream> msg = BattleServer::PickOneMsg();
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->Int(), blue);
+    }
+    EXPECT_FALSE(BattleServer::PickOneMsg());
+}
+
+TEST_F(BattleRoomThreads, AFrameAppliesAFloorOfMessagesHoweverSlowThenWhatStartsWithinItsShare) {
+    using std::chrono::microseconds;
+    JoinAndSpawn();
+    // Each message takes `each` on the client's clock; the score that it applies is its number.
+    PacingClock::Clock::time_point start{};
+    int from = 0;
+    microseconds each{};
+    PacingClock::Set([&] { return start + each * (ScoreUi::instance->blueScore - from); });
+    struct Case {
+        int sent;
+        microseconds each;
+        /// How many the first frame applies.
+        int first;
+    };
+    const Case cases[] = {
+        {300, microseconds(0), BattleServer::MAX_MESSAGES_PER_FRAME},
+        {300, microseconds(5000), BattleServer::MIN_MESSAGES_PER_FRAME},  // a busy machine
+        {300, microseconds(40), 125},                                     // the floor, then 5 ms' worth in all
+    };
+    for (const Case& test : cases) {
+        start = PacingClock::Now();
+        from = ScoreUi::instance->blueScore;
+        each = test.each;
+        for (int blue = from + 1; blue <= from + test.sent; ++blue) room.Send(0, Score(blue));
+        ASSERT_TRUE(Arrive(test.sent));
+        RunFrames();
+        EXPECT_EQ(ScoreUi::instance->blueScore - from, test.first) << test.each.count() << " us a message";
+        RunFrames(test.sent / BattleServer::MIN_MESSAGES_PER_FRAME);
+        EXPECT_EQ(ScoreUi::instance->blueScore - from, test.sent);
+    }
     EXPECT_FALSE(ShowsNetworkError());
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "foundation/memory_pool.h"
+#include "foundation/pacing.h"
 #include "foundation/scene_object_pool.h"
 #include "support/engine/fresh_process.h"
 
 namespace anvil {
 
-/// The foundation's share of a new process: no spare arrays or objects.
+/// The foundation's share of a new process: no spare arrays or objects, and the steady clock.
 inline void ResetFoundationState() {
     MemoryPool::ResetStatics();
+    PacingClock::ResetStatics();
     SceneObjectPool::ResetStatics();
 }
 

@@ -24,6 +24,15 @@ constexpr std::size_t QUEUE_SLOT_BYTES = 64;
 /// A server that sends garbage ends its link with it, but a client may dial many.
 LogThrottle unexpectedBytesLog;
 
+/// An echo answers one ping that is awaited. One that answers none counts for nothing, or a room could bank echoes
+/// against a silence to come.
+void CountEcho() {
+    std::atomic<int>& awaited = BattleServer::pingMsgNum;
+    int count = awaited.load();
+    while (count > 0 && !awaited.compare_exchange_weak(count, count - 1)) {
+    }
+}
+
 const char* ErrorName(int code) {
     const char* name = strerrorname_np(code);
     return name ? name : "unknown";
@@ -189,7 +198,7 @@ void TcpSocket::ReceivePayload(int length) {
         Disconnected();
         return;
     }
-    if (Accept(MsgStream::Create(std::move(bytes), length))) --BattleServer::pingMsgNum;
+    if (Accept(MsgStream::Create(std::move(bytes), length))) CountEcho();
 }
 
 UdpSocket::UdpSocket()

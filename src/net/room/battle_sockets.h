@@ -24,7 +24,9 @@ public:
     int Waiting() const override { return _recvQueue.Count(); }
     bool Overflowed() const override { return overflowed; }
 
-    /// Each queue holds at most this many bytes of messages; one that would take more drops the link.
+    /// Each queue holds at most this many bytes of messages; one that would take more drops the link. The receive queue
+    /// holds what a room sends while the game runs no frames for 15 s: at 200 messages a second, 3,000 statuses of a
+    /// soldier (144 bytes queued each) or of a tank (192) take 432 to 576 KiB.
     static constexpr std::size_t MAX_RECEIVE_QUEUE_BYTES = 1 << 20;
     static constexpr std::size_t MAX_SEND_QUEUE_BYTES = 256 << 10;
     /// What a queued message costs: its array, itself and its place in the queue.
