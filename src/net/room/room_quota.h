@@ -1,0 +1,64 @@
+#pragma once
+
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/ref.h"
+
+namespace anvil {
+
+class LogThrottle;
+class SceneObject;
+
+/// How much of one kind a room can have this client build: at most so many at once, so many in one frame and so many
+/// in one second of real time. Each bound lies well above what the largest battle needs, so a room that reaches one
+/// is broken or hostile; what it asks beyond is refused, and said a few times a second at most. Game thread only.
+class RoomQuota {
+public:
+    static constexpr int UNBOUNDED = std::numeric_limits<int>::max();
+
+    struct Bounds {
+        int atOnce = UNBOUNDED;
+        int perFrame = UNBOUNDED;
+        int perSecond = UNBOUNDED;
+    };
+
+    /// `what` names the kind in the warning, and lives as long as the program.
+    RoomQuota(std::string_view what, Bounds bounds) : what(what), bounds(bounds) {}
+
+    /// Whether one more may be built now. A refusal goes to `complaints`.
+    bool Allows(LogThrottle& complaints);
+    /// Counts one built now; an object counts at once for as long as it exists.
+    void Count(SceneObject& built);
+    void Count();
+    /// What has been built that still exists, oldest first.
+    const std::vector<Ref<SceneObject>>& Built();
+
+private:
+    const std::string_view what;
+    const Bounds bounds;
+    std::vector<Ref<SceneObject>> built;
+    int frame = -1;
+    int inFrame = 0;
+    double secondStart = 0;
+    int inSecond = 0;
+};
+
+/// What a room can have the client build, from the largest battle that the maps and the messages allow.
+namespace RoomBounds {
+
+/// A map uploads at most 29 vehicle spawners, and the server orders them all at once. Each keeps one vehicle in
+/// service and perhaps a wreck that still burns.
+inline constexpr RoomQuota::Bounds VEHICLES{.atOnce = 64, .perFrame = 32};
+/// Room ids stay below 64, or the waiting keys of two members' throws would meet. A join lists them all at once.
+inline constexpr RoomQuota::Bounds SOLDIERS{.atOnce = 64, .perFrame = 64};
+/// Packs and grenades thrown by others: 63 members with three grenades, two medic bags and an ammunition bag each,
+/// every one of which lies there for its whole lifetime, come to 378. They are echoed one a message.
+inline constexpr RoomQuota::Bounds FIELD_ITEMS{.atOnce = 512, .perFrame = 64};
+/// The fastest mounted gun fires 11 rounds a second; 29 vehicles firing together give 320. A shot flies for two
+/// seconds at most, so no more than twice as many are in flight.
+inline constexpr RoomQuota::Bounds REPLAYED_SHOTS{.perFrame = 64, .perSecond = 512};
+
+}  // namespace RoomBounds
+}  // namespace anvil
