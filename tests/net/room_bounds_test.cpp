@@ -119,13 +119,16 @@ TEST_P(RoomBoundsTest, WhatTheRoomHasBuiltStaysWithinItsBound) {
     const Clock::time_point start = Clock::now();
     int most = 0;
     int mostInAFrame = 0;
+    Clock::duration longestFrame{};
     for (int second = 0; second < SECONDS; ++second) {
         // Spread over the second, as a room sends them.
         const std::vector<MsgStream> batch = flood.send(second);
         for (int frame = 0, next = 0; frame < FRAMES_PER_SECOND; ++frame) {
             for (; next < std::ssize(batch) * (frame + 1) / FRAMES_PER_SECOND; ++next) room.Send(0, batch[next]);
             const int before = flood.held();
+            const Clock::time_point frameStart = Clock::now();
             RunFrames();
+            longestFrame = std::max(longestFrame, Clock::now() - frameStart);
             mostInAFrame = std::max(mostInAFrame, flood.held() - before);
             most = std::max(most, flood.held());
         }
@@ -137,7 +140,8 @@ TEST_P(RoomBoundsTest, WhatTheRoomHasBuiltStaysWithinItsBound) {
 
     const double growth = HeldMegabytes() - startMegabytes;
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    Log::Info("{}: {} at most, {} in one frame, {:.1f} MB more", flood.name, most, mostInAFrame, growth);
+    Log::Info("{}: {} at most, {} in one frame, {:.1f} MB more, the longest frame {} ms", flood.name, most,
+              mostInAFrame, growth, std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame).count());
     EXPECT_GT(most, 0);
     if (flood.exactly) {
         EXPECT_EQ(most, flood.exactly);
