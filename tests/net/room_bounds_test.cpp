@@ -33,7 +33,7 @@ constexpr int JEEP_SPAWNER = 2;
 constexpr int RECORDS = 255;
 constexpr int SECONDS = 6;
 constexpr int FRAMES_PER_SECOND = 30;
-/// A shot flies for two seconds, and a second's count starts afresh at its end.
+/// A shot flies for two seconds and a frame or two: that is within three seconds.
 constexpr int SECONDS_IN_FLIGHT = 3;
 /// The room's objects and the battle's own growth over a few seconds.
 constexpr double MEMORY_SLACK_MB = 32;

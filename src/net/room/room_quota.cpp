@@ -13,14 +13,12 @@ bool RoomQuota::Allows(LogThrottle& complaints) {
         frame = Time::FrameCount();
         inFrame = 0;
     }
-    if (Time::PreciseReal() - secondStart >= 1) {
-        secondStart = Time::PreciseReal();
-        inSecond = 0;
-    }
+    while (!lastSecond.empty() && Time::PreciseReal() - lastSecond.front() >= 1) lastSecond.pop_front();
     // The dead are swept only when they might matter.
     if (std::ssize(built) >= bounds.atOnce) std::erase_if(built, [](const Ref<SceneObject>& entry) { return !entry; });
 
-    const bool allowed = std::ssize(built) < bounds.atOnce && inFrame < bounds.perFrame && inSecond < bounds.perSecond;
+    const bool allowed =
+        std::ssize(built) < bounds.atOnce && inFrame < bounds.perFrame && std::ssize(lastSecond) < bounds.perSecond;
     if (!allowed) complaints.Warning("The room server asks for more {} than any battle has; refused", what);
     return allowed;
 }
@@ -32,7 +30,7 @@ void RoomQuota::Count(SceneObject& object) {
 
 void RoomQuota::Count() {
     ++inFrame;
-    ++inSecond;
+    if (bounds.perSecond != UNBOUNDED) lastSecond.push_back(Time::PreciseReal());
 }
 
 const std::vector<Ref<SceneObject>>& RoomQuota::Built() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ class LogThrottle;
 class SceneObject;
 
 /// How much of one kind a room can have this client build: at most so many at once, so many in one frame and so many
-/// in one second of real time. Each bound lies well above what the largest battle needs, so a room that reaches one
+/// in any second of real time. Each bound lies well above what the largest battle needs, so a room that reaches one
 /// is broken or hostile; what it asks beyond is refused, and said a few times a second at most. Game thread only.
 class RoomQuota {
 public:
@@ -41,8 +42,8 @@ private:
     std::vector<Ref<SceneObject>> built;
     int frame = -1;
     int inFrame = 0;
-    double secondStart = 0;
-    int inSecond = 0;
+    /// When each of those counted in the last second was built, oldest first; only with a bound per second.
+    std::deque<double> lastSecond;
 };
 
 /// What a room can have the client build, from the largest battle that the maps and the messages allow.
@@ -57,7 +58,7 @@ inline constexpr RoomQuota::Bounds SOLDIERS{.atOnce = 64, .perFrame = 64};
 /// every one of which lies there for its whole lifetime, come to 378. They are echoed one a message.
 inline constexpr RoomQuota::Bounds FIELD_ITEMS{.atOnce = 512, .perFrame = 64};
 /// The fastest mounted gun fires 11 rounds a second; 29 vehicles firing together give 320. A shot flies for two
-/// seconds at most, so no more than twice as many are in flight.
+/// seconds at most, so no more than three times as many are ever in flight.
 inline constexpr RoomQuota::Bounds REPLAYED_SHOTS{.perFrame = 64, .perSecond = 512};
 
 }  // namespace RoomBounds
