@@ -54,17 +54,19 @@ std::vector<MsgStream> VehicleOrders(int firstId, int step) {
     return orders;
 }
 
-/// 100 a second, each under an id of its own.
+/// Two metres apart, in rows of ten.
+Vector3 GroundPlace(int index) {
+    return {40.0f + 2.0f * static_cast<float>(index % 10), 0.5f, 20.0f + 2.0f * static_cast<float>(index / 10)};
+}
+
+/// 100 a second, each under an id and on a place of its own.
 std::vector<MsgStream> Throws(int second, SyncableSceneObject::Type kind) {
     std::vector<MsgStream> throws;
     for (int i = 0; i < 100; ++i) {
         MsgStream spawn = MsgStream::Create(Type::sync_sceneobject);
         spawn.WriteByte(static_cast<int>(SyncableSceneObject::Opt::spawn))
             .WriteInt16(FIRST_FOREIGN_ID + second * 100 + i);
-        spawn.WriteByte(static_cast<int>(kind))
-            .WriteInt32(-1)
-            .WriteXyz({40.0f + static_cast<float>(i % 10), 0.5f, 20})
-            .WriteXyzw({});
+        spawn.WriteByte(static_cast<int>(kind)).WriteInt32(-1).WriteXyz(GroundPlace(second * 100 + i)).WriteXyzw({});
         throws.push_back(std::move(spawn));
     }
     return throws;
@@ -137,11 +139,16 @@ TEST_P(RoomBoundsTest, WhatTheRoomHasBuiltStaysWithinItsBound) {
     room.Send(0, MsgStream::Create(Type::sync_score).WriteInt32(0).WriteInt32(77).WriteBool(false));
     ASSERT_TRUE(RunUntil([] { return ScoreUi::instance->redScore == 77; }, 30));
     most = std::max(most, flood.held());
+    const Clock::time_point settled = Clock::now();
+    RunFrames(FRAMES_PER_SECOND);
+    const auto frameAfter =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - settled) / FRAMES_PER_SECOND;
 
     const double growth = HeldMegabytes() - startMegabytes;
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    Log::Info("{}: {} at most, {} in one frame, {:.1f} MB more, the longest frame {} ms", flood.name, most,
-              mostInAFrame, growth, std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame).count());
+    Log::Info("{}: {} at most, {} in one frame, {:.1f} MB more, the longest frame {} ms, then {} us a frame",
+              flood.name, most, mostInAFrame, growth,
+              std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame).count(), frameAfter.count());
     EXPECT_GT(most, 0);
     if (flood.exactly) {
         EXPECT_EQ(most, flood.exactly);
