@@ -49,13 +49,14 @@ private:
 /// What a room can have the client build, from the largest battle that the maps and the messages allow.
 namespace RoomBounds {
 
-/// A map uploads at most 29 vehicle spawners, and the server orders them all at once. Each keeps one vehicle in
-/// service and perhaps a wreck that still burns.
+/// A map uploads at most 29 vehicle spawners, and the server orders them all in one message. Each keeps one vehicle
+/// in service and perhaps a wreck that still burns.
 inline constexpr RoomQuota::Bounds VEHICLES{.atOnce = 64, .perFrame = 32};
 /// Room ids stay below 64, or the waiting keys of two members' throws would meet. A join lists them all at once.
 inline constexpr RoomQuota::Bounds SOLDIERS{.atOnce = 64, .perFrame = 64};
-/// Packs and grenades thrown by others: 63 members with three grenades, two medic bags and an ammunition bag each,
-/// every one of which lies there for its whole lifetime, come to 378. They are echoed one a message.
+/// Packs and grenades thrown by others. A member carries at most three grenades, two medic bags and an ammunition
+/// bag; were all 63 members to throw all of them at once, 378 would lie there (a bag 30 s, a grenade 13 s). Each
+/// throw is echoed in a message of its own.
 inline constexpr RoomQuota::Bounds FIELD_ITEMS{.atOnce = 512, .perFrame = 64};
 /// The fastest mounted gun fires 11 rounds a second; 29 vehicles firing together give 320. A shot flies for two
 /// seconds at most, so no more than three times as many are ever in flight.
