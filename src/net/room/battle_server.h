@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "net/room/msg_stream.h"
+#include "net/room/room_quota.h"
 
 namespace anvil {
 
@@ -134,6 +135,11 @@ public:
     std::vector<Ref<SyncablePlayer>> syncs;
     std::vector<Ref<SyncableVehicle>> vehivles;
     std::map<int, Ref<SyncableSceneObject>> sceneobjs;
+    /// What the room has had this client build, kind by kind.
+    RoomQuota builtVehicles{"vehicles", RoomBounds::VEHICLES};
+    RoomQuota builtSoldiers{"soldiers", RoomBounds::SOLDIERS};
+    RoomQuota builtFieldItems{"packs and grenades", RoomBounds::FIELD_ITEMS};
+    RoomQuota replayedShots{"shots", RoomBounds::REPLAYED_SHOTS};
     /// The room has answered the join.
     bool hasevet = false;
     bool hasBeenUploadCapturePoint = false;
