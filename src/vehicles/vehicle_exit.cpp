@@ -24,6 +24,8 @@ constexpr float PERSONAL_SPACE = 0.6f;
 /// The ground is looked for from this far above a spot, so that a spot inside a bank or beach comes out on top.
 constexpr float GROUND_PROBE_RISE = 2;
 constexpr float GROUND_PROBE_LENGTH = 30;
+/// Higher above the water than this, a soldier does not step out into it but falls.
+constexpr float HIGHEST_STEP_DOWN = 3;
 constexpr LayerMask GROUND_MASK = MaskOf(0);
 constexpr LayerMask BODY_MASK = MaskOf(0) | MaskOf(Vehicle::LAYER);
 
@@ -54,6 +56,8 @@ Spot Survey(Vector3 point, const Actor& leaver) {
     } else if (WaterLevel::InWater(point + Vector3::DOWN * GROUND_PROBE_LENGTH)) {
         spot.depth = std::numeric_limits<float>::infinity();
     }
+    // One who jumps from a helicopter in flight falls wherever he gets out.
+    if (-WaterLevel::Depth(spot.feet) > HIGHEST_STEP_DOWN) spot.depth = 0;
     spot.clear = IsClear(spot.feet, leaver);
     return spot;
 }
