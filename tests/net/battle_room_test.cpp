@@ -4,8 +4,10 @@
 
 #include "foundation/color_scheme.h"
 #include "net/online_battle.h"
+#include "net/room/battle_sockets.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
+#include "support/engine/fingers.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -94,8 +96,7 @@ class UnreachableRoomThreads : public OnlineBattle, public testing::WithParamInt
 
 TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline) {
     Enter(GetParam() ? GetParam() : LoopbackServer::ClosedPort());
-    RunSeconds(1);
-    EXPECT_TRUE(ShowsNetworkError());
+    EXPECT_TRUE(WaitUntil(ShowsNetworkError));
     RunSeconds(13.5f);
     EXPECT_TRUE(BattleServer::IsNetwork());
     RunSeconds(1.5f);
@@ -103,6 +104,41 @@ TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, UnreachableRoomThreads, testing::Values(0, 99999));
+
+TEST_F(BattleRoomThreads, ARoomThatNeverAnswersHoldsNoFrameAndTheMenuAndAnOfflineBattleFollowItsError) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FRAME = std::chrono::duration<float>(Time::FIXED_STEP);
+    // Its listener's queue is full, so the connect is left unanswered, as behind a firewall that drops the port.
+    DeafListener deaf;
+    deaf.Fill();
+    const Clock::time_point start = Clock::now();
+    // The dial begins in the battle's first frame.
+    Enter(deaf.Port());
+    Clock::duration longest = Clock::now() - start;
+    int frames = 0;
+    while (!ShowsNetworkError() && Clock::now() - start < 4 * TcpSocket::CONNECT_TIME_LIMIT) {
+        const Clock::time_point begun = Clock::now();
+        engine->RunFrame(Time::FIXED_STEP);
+        longest = std::max(longest, Clock::now() - begun);
+        ++frames;
+        std::this_thread::sleep_until(begun + FRAME);
+    }
+    ASSERT_TRUE(ShowsNetworkError());
+    EXPECT_GE(Clock::now() - start, TcpSocket::CONNECT_TIME_LIMIT) << "not before the dial has run out of time";
+    // A game thread that waits for the dial runs one frame of five seconds and shows the error 15 frames later.
+    EXPECT_LT(longest, TcpSocket::CONNECT_TIME_LIMIT / 2);
+    EXPECT_GE(frames, 30);
+
+    Tap(*engine, "Network Error Button");
+    RunFrames(2);
+    EXPECT_EQ(Scenes::Current().name, "GameLogin");
+    BattleServer::SelectedNetworkMode = false;
+    StartBattle({.blueBots = 1, .redBots = 1, .spawnTime = 1, .navigation = true});
+    // Bots first come with the third wave.
+    EXPECT_TRUE(RunUntil([] { return ActorManager::AliveActorsOnTeam(TEAM_RED).size() == 1; }, 40));
+    EXPECT_EQ(ActorManager::AliveActorsOnTeam(TEAM_BLUE).size(), 1u);
+    EXPECT_FALSE(BattleServer::HasInstance() || BattleServer::IsNetwork());
+}
 
 TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsIt) {
     JoinAndSpawn();

@@ -69,7 +69,7 @@ void BattleServer::OnFrame() {
         _time_udp = 0;
         CheckUdpServer();
         // Also when the room was never reached, or the player would wait for a wave that never comes.
-        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && !IsMainSocketConnected()) {
+        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && IsMainSocketDown()) {
             shownNetError = true;
             hasevet = false;
             InputCancasRoot::ins->ShowNeterr();
@@ -78,7 +78,7 @@ void BattleServer::OnFrame() {
 
     MsgLooper();
 
-    if (socket && !socket->IsConnected() && !hasSetting) {
+    if (socket && socket->IsDown() && !hasSetting) {
         socket->Terminal();
         hasSetting = true;
     }
@@ -155,6 +155,10 @@ void BattleServer::CloseSockets() {
 
 bool BattleServer::IsMainSocketConnected() {
     return socket && socket->IsConnected();
+}
+
+bool BattleServer::IsMainSocketDown() {
+    return !socket || socket->IsDown();
 }
 
 int BattleServer::Ping2() {

@@ -86,6 +86,8 @@ public:
     /// text that lives as long as the program.
     LogThrottle& Complaints(std::string_view subject);
 
+    /// Dials the room and queues the join, which leaves once the connection is made. Nothing here waits for
+    /// the network: the dial has a thread, and a room that never answers shows the network error at its time limit.
     void Connect(const std::string& ip, int port, const std::string& roomId, int token);
     /// Opens the side channel that the server has offered, and introduces this client on it.
     void CheckUdpServer(int sessionId, int token, int port);
@@ -133,6 +135,8 @@ public:
 
 private:
     static bool IsMainSocketConnected();
+    /// Neither connected nor still dialling.
+    static bool IsMainSocketDown();
     static void CloseSockets();
     /// Received messages that wait in either socket.
     static int Backlog();
