@@ -107,27 +107,28 @@ INSTANTIATE_TEST_SUITE_P(Ports, UnreachableRoomThreads, testing::Values(0, 99999
 
 TEST_F(BattleRoomThreads, ARoomThatNeverAnswersHoldsNoFrameAndTheMenuAndAnOfflineBattleFollowItsError) {
     using Clock = std::chrono::steady_clock;
-    constexpr auto FRAME = std::chrono::duration<float>(Time::FIXED_STEP);
     // Its listener's queue is full, so the connect is left unanswered, as behind a firewall that drops the port.
     DeafListener deaf;
     deaf.Fill();
     const Clock::time_point start = Clock::now();
     // The dial begins in the battle's first frame.
     Enter(deaf.Port());
-    Clock::duration longest = Clock::now() - start;
-    int frames = 0;
+    // Frames at the clock's pace, while the dial waits and until the error is up.
+    Clock::duration longest{};
+    int whileDialling = 0;
     while (!ShowsNetworkError() && Clock::now() - start < 4 * TcpSocket::CONNECT_TIME_LIMIT) {
+        const bool dialling = log.Count("timed out") == 0;
         const Clock::time_point begun = Clock::now();
         engine->RunFrame(Time::FIXED_STEP);
         longest = std::max(longest, Clock::now() - begun);
-        ++frames;
-        std::this_thread::sleep_until(begun + FRAME);
+        if (dialling) ++whileDialling;
+        std::this_thread::sleep_until(begun + std::chrono::duration<float>(Time::FIXED_STEP));
     }
     ASSERT_TRUE(ShowsNetworkError());
     EXPECT_GE(Clock::now() - start, TcpSocket::CONNECT_TIME_LIMIT) << "not before the dial has run out of time";
-    // A game thread that waits for the dial runs one frame of five seconds and shows the error 15 frames later.
+    // A game thread that waits for the dial does so in the battle's first frame, and runs none while it waits.
+    EXPECT_GE(whileDialling, 10);
     EXPECT_LT(longest, TcpSocket::CONNECT_TIME_LIMIT / 2);
-    EXPECT_GE(frames, 30);
 
     Tap(*engine, "Network Error Button");
     RunFrames(2);

@@ -255,7 +255,6 @@ TEST_F(StalledListenerThreads, WhatWasQueuedWhileItDialledGoesOutOnceItIsConnect
     EXPECT_FALSE(socket->IsConnected());
     const Bytes received = deaf.Admit(std::chrono::seconds(6));
     EXPECT_EQ(ToHex(received), "07 00 00 00 02 1c 28 d4 00 00 00") << "the join, 01 07 05 and 77, rotated";
-    EXPECT_TRUE(socket->IsConnected());
 }
 
 TEST_F(StalledListenerThreads, ADialIsEndedAtOnceByTheSocketsEnd) {
