@@ -9,7 +9,7 @@
 
 namespace anvil {
 
-/// One channel to the room server. A failure shows only in `IsConnected`, and nothing reconnects:
+/// One channel to the room server. A failure shows only in `IsConnected` and `IsDown`, and nothing reconnects:
 /// each connection takes a new object. This base has no transport: it never starts.
 class SocketClient {
 public:
