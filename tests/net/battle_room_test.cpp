@@ -5,8 +5,10 @@
 #include "foundation/color_scheme.h"
 #include "foundation/pacing.h"
 #include "net/online_battle.h"
+#include "net/room/battle_sockets.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
+#include "support/engine/fingers.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -141,8 +143,7 @@ class UnreachableRoomThreads : public OnlineBattle, public testing::WithParamInt
 
 TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline) {
     Enter(GetParam() ? GetParam() : LoopbackServer::ClosedPort());
-    RunSeconds(1);
-    EXPECT_TRUE(ShowsNetworkError());
+    EXPECT_TRUE(WaitUntil(ShowsNetworkError));
     RunSeconds(13.5f);
     EXPECT_TRUE(BattleServer::IsNetwork());
     RunSeconds(1.5f);
@@ -150,6 +151,42 @@ TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, UnreachableRoomThreads, testing::Values(0, 99999));
+
+TEST_F(BattleRoomThreads, ARoomThatNeverAnswersHoldsNoFrameAndTheMenuAndAnOfflineBattleFollowItsError) {
+    using Clock = std::chrono::steady_clock;
+    // Its listener's queue is full, so the connect is left unanswered, as behind a firewall that drops the port.
+    DeafListener deaf;
+    deaf.Fill();
+    const Clock::time_point start = Clock::now();
+    // The dial begins in the battle's first frame.
+    Enter(deaf.Port());
+    // Frames at the clock's pace, while the dial waits and until the error is up.
+    Clock::duration longest{};
+    int whileDialling = 0;
+    while (!ShowsNetworkError() && Clock::now() - start < 4 * TcpSocket::CONNECT_TIME_LIMIT) {
+        const bool dialling = log.Count("timed out") == 0;
+        const Clock::time_point begun = Clock::now();
+        engine->RunFrame(Time::FIXED_STEP);
+        longest = std::max(longest, Clock::now() - begun);
+        if (dialling) ++whileDialling;
+        std::this_thread::sleep_until(begun + std::chrono::duration<float>(Time::FIXED_STEP));
+    }
+    ASSERT_TRUE(ShowsNetworkError());
+    EXPECT_GE(Clock::now() - start, TcpSocket::CONNECT_TIME_LIMIT) << "not before the dial has run out of time";
+    // A game thread that waits for the dial does so in the battle's first frame, and runs none while it waits.
+    EXPECT_GE(whileDialling, 10);
+    EXPECT_LT(longest, TcpSocket::CONNECT_TIME_LIMIT / 2);
+
+    Tap(*engine, "Network Error Button");
+    RunFrames(2);
+    EXPECT_EQ(Scenes::Current().name, "GameLogin");
+    BattleServer::SelectedNetworkMode = false;
+    StartBattle({.blueBots = 1, .redBots = 1, .spawnTime = 1, .navigation = true});
+    // Bots first come with the third wave.
+    EXPECT_TRUE(RunUntil([] { return ActorManager::AliveActorsOnTeam(TEAM_RED).size() == 1; }, 40));
+    EXPECT_EQ(ActorManager::AliveActorsOnTeam(TEAM_BLUE).size(), 1u);
+    EXPECT_FALSE(BattleServer::HasInstance() || BattleServer::IsNetwork());
+}
 
 TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsIt) {
     JoinAndSpawn();

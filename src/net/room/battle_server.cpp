@@ -71,7 +71,7 @@ void BattleServer::OnFrame() {
         _time_udp = 0;
         CheckUdpServer();
         // Also when the room was never reached, or the player would wait for a wave that never comes.
-        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && !IsMainSocketConnected()) {
+        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && IsMainSocketDown()) {
             shownNetError = true;
             hasevet = false;
             InputCancasRoot::ins->ShowNeterr();
@@ -83,7 +83,7 @@ void BattleServer::OnFrame() {
     if (!hasevet && !linkDropped && IsMainSocketConnected() && PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT)
         DropLink("it has not answered the join");
 
-    if (socket && !socket->IsConnected() && !hasSetting) {
+    if (socket && socket->IsDown() && !hasSetting) {
         socket->Terminal();
         hasSetting = true;
     }
@@ -160,6 +160,10 @@ void BattleServer::CloseSockets() {
 
 bool BattleServer::IsMainSocketConnected() {
     return socket && socket->IsConnected();
+}
+
+bool BattleServer::IsMainSocketDown() {
+    return !socket || socket->IsDown();
 }
 
 int BattleServer::Ping2() {

@@ -94,6 +94,8 @@ public:
     /// text that lives as long as the program.
     LogThrottle& Complaints(std::string_view subject);
 
+    /// Dials the room and queues the join, which leaves once the connection is made. Nothing here waits for
+    /// the network: the dial has a thread, and a room that never answers shows the network error at its time limit.
     void Connect(const std::string& ip, int port, const std::string& roomId, int token);
     /// Opens the side channel that the server has offered, and introduces this client on it.
     void CheckUdpServer(int sessionId, int token, int port);
@@ -146,6 +148,8 @@ public:
 
 private:
     static bool IsMainSocketConnected();
+    /// Neither connected nor still dialling.
+    static bool IsMainSocketDown();
     static void CloseSockets();
     /// Ends the link of a room that misbehaves, which then counts as lost.
     void DropLink(std::string_view why);
