@@ -81,9 +81,8 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     std::vector<Vehicle*> offered;
     for (Vehicle* vehicle : ActorManager::instance->vehicles) {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
-        if (Is<Boat>(*vehicle) &&
-            !(BoatLeadsToGoal(*vehicle) &&
-              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
+        if (Is<Boat>(*vehicle) && !(BoatGoal(*vehicle) && PathfindingManager::WithinReachOnFoot(
+                                                              vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }
@@ -91,19 +90,24 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     return offered;
 }
 
-bool AiActorController::BoatLeadsToGoal(const Vehicle& boat) const {
-    if (!squad) return false;
+SpawnPoint* AiActorController::BoatGoal(const Vehicle& boat) const {
+    if (!squad) return nullptr;
     // Where the squad goes next: its goal, or one of the points beside the one it holds.
-    std::vector<const SpawnPoint*> goals;
+    std::vector<SpawnPoint*> goals;
     if (squad->HasTargetSpawnPoint()) goals.push_back(squad->targetSpawnPoint);
     if (const SpawnPoint* closest = squad->ClosestSpawnPoint())
         for (const Ref<SpawnPoint>& next : closest->adjacentSpawnPoints)
             if (next->owner != actor->team) goals.push_back(next);
-    return std::ranges::any_of(goals, [&](const SpawnPoint* goal) {
+    SpawnPoint* best = nullptr;
+    float bestGain = MIN_BOAT_GAIN;
+    for (SpawnPoint* goal : goals) {
         const Vector3 point = goal->Object().Position();
         const auto landing = PathfindingManager::WaterEdgeNear(point, boat.Object().Position());
-        return landing && Distance(*landing, point) < Distance(actor->Position(), point) - MIN_BOAT_GAIN;
-    });
+        if (!landing) continue;
+        const float gain = Distance(actor->Position(), point) - Distance(*landing, point);
+        if (gain > bestGain) std::tie(best, bestGain) = std::pair(goal, gain);
+    }
+    return best;
 }
 
 bool AiActorController::PlayerIsApproaching() const {

@@ -27,10 +27,19 @@ void AiActorController::Goto(Vector3 targetPoint) {
     }
     if (calculatingPath || (actor->IsSeated() && !actor->IsDriver())) return;
     // A boat keeps to the water, and takes its squad as near to the point as the water reaches. The squad walks on
-    // from there, to `lastGotoPoint`.
+    // from there, to `lastGotoPoint`. It never asks the water for a point inland, which it would not find.
     const bool atHelm = aquatic && actor->IsDriver();
-    const Vector3 end =
-        atHelm ? PathfindingManager::WaterEdgeNear(targetPoint, PathPosition()).value_or(targetPoint) : targetPoint;
+    Vector3 end = targetPoint;
+    if (atHelm) {
+        const auto edge = PathfindingManager::WaterEdgeToward(targetPoint, PathPosition());
+        if (!edge) {
+            // Off the water that boats steer on: in the shallows, or aground.
+            lastGotoPoint = targetPoint;
+            landed = true;
+            return;
+        }
+        end = *edge;
+    }
     if (hasPath && Distance(end, path->vectorPath.back()) <= MIN_GOTO_DELTA) return;
 
     calculatingPath = true;

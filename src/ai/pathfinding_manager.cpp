@@ -46,6 +46,21 @@ std::optional<Vector3> PathfindingManager::WaterEdgeNear(Vector3 point, Vector3 
     return end->ClosestPoint(point);
 }
 
+std::optional<Vector3> PathfindingManager::WaterEdgeToward(Vector3 point, Vector3 from) {
+    if (const auto near = WaterEdgeNear(point, from)) return near;
+    const NavGraph* water = NavigationHost::active ? NavigationHost::active->Graph(BOAT_GRAPH) : nullptr;
+    const NavNode* start = water ? water->NearestNode(from) : nullptr;
+    if (!start) return std::nullopt;
+    std::optional<Vector3> nearest;
+    for (int index = 0; index < water->CountNodes(); ++index) {
+        const NavNode& node = water->Node(index);
+        if (!NavGraph::AreConnected(*start, node)) continue;
+        const Vector3 candidate = node.ClosestPoint(point);
+        if (!nearest || plan::Distance(candidate, point) < plan::Distance(*nearest, point)) nearest = candidate;
+    }
+    return nearest;
+}
+
 Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
     const Vector3 step = plan::Direction(edge, point) * LANDING_STEP;
     Vector3 landing = edge;

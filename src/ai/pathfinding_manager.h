@@ -35,6 +35,9 @@ public:
     /// The point nearest to `point` that a boat afloat at `from` can reach; none when the water there leads nowhere
     /// near it, or the level has no water to steer on.
     static std::optional<Vector3> WaterEdgeNear(Vector3 point, Vector3 from);
+    /// The same, and also for a point inland or beyond other water: the nearest point of all the water that a boat at
+    /// `from` can reach. Looks at every node of that water when the quick answer fails.
+    static std::optional<Vector3> WaterEdgeToward(Vector3 point, Vector3 from);
     /// From a point of that edge on toward `point`, as far as the water stays deep enough to wade in from a boat.
     static Vector3 ShallowsToward(Vector3 edge, Vector3 point);
     /// Whether a soldier can walk up to within `reach` of the point, as measured from his middle.
