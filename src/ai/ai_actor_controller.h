@@ -283,6 +283,7 @@ private:
     /// Where the driven vehicle was last seen to move.
     struct StuckSample {
         Vector3 position;
+        Vector3 forward;
         float time = 0;
     };
 

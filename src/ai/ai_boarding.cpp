@@ -177,8 +177,11 @@ Routine AiActorController::AiVehicle() {
             } else if (hasPath) {
                 SteerAlongPath(*vehicle);
                 const bool stuck = IsStuck(*vehicle, sample);
-                if (stuck && Is<Boat>(*vehicle)) {
-                    AbandonVehicle(vehicle, true);
+                if (stuck && Is<Boat>(*vehicle) && LastWaypoint() &&
+                    PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
+                    // Aground at its landing, where soldiers wade: the squad lands, and the next can take the boat
+                    // from here.
+                    GetOut(true);
                 } else if (stuck && !Is<Helicopter>(*vehicle)) {
                     co_await BackOff();
                     sample.time = Time::Now();
@@ -207,7 +210,11 @@ void AiActorController::SteerAlongPath(const Vehicle& vehicle) {
 
 bool AiActorController::IsStuck(const Vehicle& vehicle, StuckSample& sample) const {
     const Vector3 position = vehicle.Object().Position();
-    if (Distance(position, sample.position) > VEHICLE_STUCK_DISTANCE) sample = {position, Time::Now()};
+    const Vector3 forward = Extensions::ToGround(vehicle.Object().Forward()).Normalized();
+    // A boat turns about its middle, and slowly: turning it is getting somewhere.
+    const bool turned = Is<Boat>(vehicle) && Dot(forward, sample.forward) < std::cos(BOAT_STUCK_TURN * DEG_TO_RAD);
+    if (Distance(position, sample.position) > VEHICLE_STUCK_DISTANCE || turned)
+        sample = {position, forward, Time::Now()};
     return Time::Now() - sample.time > VEHICLE_STUCK_TIME;
 }
 

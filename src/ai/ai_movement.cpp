@@ -104,8 +104,10 @@ Vector3 AiActorController::PathPosition() const {
 Vector3 AiActorController::GetWaypointDelta() {
     const Vector3 delta = path->vectorPath[waypoint] - PathPosition();
     float reach = 0;
-    if (actor->IsSeated())
-        reach = aquatic ? WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC : WAYPOINT_COMPLETE_DISTANCE_VEHICLE;
+    if (actor->IsSeated() && aquatic)
+        reach = LastWaypoint() ? BOAT_LANDING_REACH : WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC;
+    else if (actor->IsSeated())
+        reach = WAYPOINT_COMPLETE_DISTANCE_VEHICLE;
     else
         reach = actor->IsLowQuality() ? WAYPOINT_COMPLETE_DISTANCE_LQ : WAYPOINT_COMPLETE_DISTANCE;
     if (Extensions::ToGround(delta).Length() < reach) NextWaypoint();
