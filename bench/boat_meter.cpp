@@ -7,17 +7,10 @@
 #include "ai/ai_actor_controller.h"
 #include "ai/pathfinding_manager.h"
 #include "engine/core.h"
-#include "engine/physics/physics.h"
 #include "vehicles/boat.h"
-#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
-
-/// The sea bed is looked for from this high above the surface, or above the point where that is higher.
-constexpr float SOUNDING_RISE = 2;
-/// Deeper than this counts as no bottom at all.
-constexpr float SOUNDING_LENGTH = 200;
 
 bool IsBot(const Actor* soldier) {
     return soldier && dynamic_cast<const AiActorController*>(soldier->controller.Get());
@@ -31,13 +24,6 @@ void ForEachBoat(bool afloat, Visit visit) {
 }
 
 }  // namespace
-
-float BoatMeter::DepthAt(Vector3 point) {
-    const Vector3 top(point.x, Max(point.y, WaterLevel::height) + SOUNDING_RISE, point.z);
-    const auto bed = Physics::Raycast({top, Vector3::DOWN}, SOUNDING_LENGTH, AiConstants::GROUND_LAYER_MASK);
-    const Vector3 bottom = bed ? bed->point : top + Vector3::DOWN * SOUNDING_LENGTH;
-    return WaterLevel::InWater(bottom) ? WaterLevel::Depth(bottom) : 0;
-}
 
 void BoatMeter::Observe() {
     ForEachBoat(false, [&](const Boat& boat) {
@@ -81,7 +67,7 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
     ++endedTrips;
     if (helmsman.dead)
         ++ended.driverKilled;
-    else if (DepthAt(helmsman.Position()) > DEEP_WATER)
+    else if (PathfindingManager::WaterDepthAt(helmsman.Position()) > DEEP_WATER)
         ++ended.deepWater;
     else if (boat.stuck)
         ++ended.stuck;
@@ -90,7 +76,7 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
 }
 
 void BoatMeter::SoldierDied(const Actor& soldier) {
-    if (DepthAt(soldier.Position()) > DEEP_WATER) ++deepWaterDeaths;
+    if (PathfindingManager::WaterDepthAt(soldier.Position()) > DEEP_WATER) ++deepWaterDeaths;
 }
 
 int BoatMeter::Trips() const {

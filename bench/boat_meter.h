@@ -51,9 +51,6 @@ public:
     static int Afloat();
     static int OutOfReach();
 
-    /// From the surface down to the sea bed under `point`; 0 on land, and in a level without water.
-    static float DepthAt(Vector3 point);
-
 private:
     struct Watch {
         /// Since the first soldier got in, to the boat's being empty again.

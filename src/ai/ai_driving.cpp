@@ -1,5 +1,6 @@
 #include "actors/actor.h"
 #include "ai/ai_actor_controller.h"
+#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/physics/physics.h"
@@ -140,10 +141,19 @@ Vector2 AiActorController::GetTankInput() {
 
 Vector2 AiActorController::BoatInput() {
     const Vehicle* boat = RiddenVehicle();
-    if (!hasPath || !boat) return {};
+    if (!boat) return {};
+    if (landed) return {0, Clamp(-boat->LocalVelocity().z * BOAT_SPEED_GAIN, -1, 1)};
+    if (!hasPath) return {};
     if (forceAntiStuckReverse) return {0, BOAT_REVERSE_THROTTLE};
     const Vector3 delta = Extensions::ToGround(GetWaypointDeltaBlockable());
     if (!hasPath || delta == Vector3::ZERO) return {};
+    const Vector3 position = boat->Object().Position();
+    if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
+        PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) &&
+        PathfindingManager::WaterDepthAt(position) < BOAT_LANDING_DEPTH) {
+        NextWaypoint();
+        return BoatInput();
+    }
     const Vector3 direction = delta.Normalized();
     const float ahead = Dot(direction, Object().Forward());
     const float steering = Clamp(Dot(direction, Object().Right()), -1, 1);

@@ -33,9 +33,12 @@ void AiActorController::Goto(Vector3 targetPoint) {
     if (atHelm) {
         const auto edge = PathfindingManager::WaterEdgeToward(targetPoint, PathPosition());
         if (!edge) {
-            // Off the water that boats steer on: in the shallows, or aground.
-            lastGotoPoint = targetPoint;
-            landed = true;
+            // Off the water that boats steer on, in the shallows near a shore: on along the way it has, if any, or
+            // out here if soldiers can wade ashore.
+            if (!hasPath && PathfindingManager::WithinReachOnFoot(PathPosition(), MAX_ENTER_SEAT_DISTANCE)) {
+                lastGotoPoint = targetPoint;
+                landed = true;
+            }
             return;
         }
         end = *edge;
