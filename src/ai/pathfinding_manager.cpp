@@ -20,6 +20,8 @@ namespace {
 constexpr float LANDING_DEPTH = 0.6f;
 constexpr float LANDING_STEP = 1;
 constexpr float MAX_LANDING_RUN = 20;
+/// How far along the shore a boat looks for a better landing than the nearest.
+constexpr float LANDING_SEARCH_RADIUS = 50;
 /// The middle of a standing soldier, above his feet.
 constexpr float SOLDIER_WAIST = 1;
 /// The bed is sounded from this high above the surface, or above the point where that is higher; deeper than
@@ -52,18 +54,45 @@ std::optional<Vector3> PathfindingManager::WaterEdgeNear(Vector3 point, Vector3 
 }
 
 std::optional<Vector3> PathfindingManager::WaterEdgeToward(Vector3 point, Vector3 from) {
-    if (const auto near = WaterEdgeNear(point, from)) return near;
     const NavGraph* water = NavigationHost::active ? NavigationHost::active->Graph(BOAT_GRAPH) : nullptr;
     const NavNode* start = water ? water->NearestNode(from) : nullptr;
     if (!start) return std::nullopt;
-    std::optional<Vector3> nearest;
+    const auto reachable = [&](const NavNode& node) { return NavGraph::AreConnected(*start, node); };
+    std::optional<Vector3> edge = WaterEdgeNear(point, from);
+    if (!edge) {
+        for (int index = 0; index < water->CountNodes(); ++index) {
+            const Vector3 candidate = water->Node(index).ClosestPoint(point);
+            if (reachable(water->Node(index)) &&
+                (!edge || plan::Distance(candidate, point) < plan::Distance(*edge, point)))
+                edge = candidate;
+        }
+    }
+    if (!edge || IsLanding(ShallowsToward(*edge, point))) return edge;
+
+    // Under a steep bank nobody could wade out to the boat again: the nearest landing along the shore where one can.
+    std::optional<Vector3> best;
+    float bestDistance = INFINITE;
     for (int index = 0; index < water->CountNodes(); ++index) {
         const NavNode& node = water->Node(index);
-        if (!NavGraph::AreConnected(*start, node)) continue;
+        if (!reachable(node) || plan::Distance(node.Position(), *edge) > LANDING_SEARCH_RADIUS || !IsShore(node))
+            continue;
         const Vector3 candidate = node.ClosestPoint(point);
-        if (!nearest || plan::Distance(candidate, point) < plan::Distance(*nearest, point)) nearest = candidate;
+        const Vector3 landing = ShallowsToward(candidate, point);
+        if (plan::Distance(landing, point) < bestDistance && IsLanding(landing))
+            std::tie(best, bestDistance) = std::pair(candidate, plan::Distance(landing, point));
     }
-    return nearest;
+    return best ? best : edge;
+}
+
+bool PathfindingManager::IsLanding(Vector3 point) {
+    return WithinReachOnFoot(point, AiConstants::MAX_ENTER_SEAT_DISTANCE) &&
+           WaterDepthAt(point) < AiConstants::BOAT_LANDING_DEPTH;
+}
+
+bool PathfindingManager::IsShore(const NavNode& node) {
+    for (int edge = 0; edge < node.VertexCount(); ++edge)
+        if (node.IsBorder(edge)) return true;
+    return false;
 }
 
 Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {

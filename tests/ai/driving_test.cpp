@@ -2,6 +2,7 @@
 
 #include "ai/bot_test.h"
 #include "ai/forced_ai_target.h"
+#include "ai/pathfinding_manager.h"
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
@@ -173,6 +174,9 @@ TEST_F(ChannelTest, ABoatCrossesByWaterAndItsCrewWalksOnFromTheFarShore) {
     ASSERT_TRUE(RunUntil([&] { return !bot.actor->IsSeated(); }, 40));
     EXPECT_GT(boat.Object().Position().z, 30) << "it crossed";
     EXPECT_FALSE(boat.stuck) << "it was brought to the water's edge, not run aground";
+    RunSeconds(5);
+    EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+        << "the next squad can wade out to it";
     EXPECT_TRUE(RunUntil([&] { return GroundDistance(bot.actor->Position(), goal) < 5; }, 60)) << "he walks on";
 }
 
