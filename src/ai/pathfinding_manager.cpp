@@ -21,7 +21,7 @@ constexpr float LANDING_DEPTH = 0.6f;
 constexpr float LANDING_STEP = 1;
 constexpr float MAX_LANDING_RUN = 20;
 /// How far along the shore a boat looks for a better landing than the nearest.
-constexpr float LANDING_SEARCH_RADIUS = 50;
+constexpr float LANDING_SEARCH_RADIUS = 60;
 /// The middle of a standing soldier, above his feet.
 constexpr float SOLDIER_WAIST = 1;
 /// The bed is sounded from this high above the surface, or above the point where that is higher; deeper than
@@ -99,7 +99,9 @@ Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
     const Vector3 step = plan::Direction(edge, point) * LANDING_STEP;
     Vector3 landing = edge;
     for (float run = LANDING_STEP; run <= Min(MAX_LANDING_RUN, plan::Distance(edge, point)); run += LANDING_STEP) {
-        if (Physics::Raycast({landing + step, Vector3::DOWN}, LANDING_DEPTH, AiConstants::GROUND_LAYER_MASK)) break;
+        if (Physics::Raycast({landing + step, Vector3::DOWN}, LANDING_DEPTH, AiConstants::GROUND_LAYER_MASK) ||
+            Physics::Linecast(landing, landing + step, AiConstants::GROUND_LAYER_MASK))
+            break;
         landing += step;
     }
     return landing;

@@ -174,10 +174,21 @@ TEST_F(ChannelTest, ABoatCrossesByWaterAndItsCrewWalksOnFromTheFarShore) {
     ASSERT_TRUE(RunUntil([&] { return !bot.actor->IsSeated(); }, 40));
     EXPECT_GT(boat.Object().Position().z, 30) << "it crossed";
     EXPECT_FALSE(boat.stuck) << "it was brought to the water's edge, not run aground";
-    RunSeconds(5);
-    EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
-        << "the next squad can wade out to it";
     EXPECT_TRUE(RunUntil([&] { return GroundDistance(bot.actor->Position(), goal) < 5; }, 60)) << "he walks on";
+}
+
+TEST_F(ChannelTest, UnderASteepBankABoatLandsAlongTheShoreWhereSoldiersCanWadeOutToItAgain) {
+    // A cliff rises straight out of the deepest water, between the boat and the goal.
+    StartChannel([] { AddBlock({0, 3, 55}, {50, 6, 30}); });
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& bot = Crew(boat);
+    bot.Goto(OnGround(0, 90));
+    ASSERT_TRUE(RunUntil([&] { return !bot.actor->IsSeated(); }, 60));
+    EXPECT_FALSE(boat.stuck) << "it landed, rather than running into the cliff until it gave up";
+    RunSeconds(5);
+    EXPECT_GT(boat.Object().Position().z, 0) << "it crossed";
+    EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+        << "the next squad can take it";
 }
 
 TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes) {
