@@ -62,6 +62,7 @@ void BattleMeter::Observe() {
     CountDeaths();
     CountCaptures();
     MeasureDriving();
+    boats.Observe();
     if (Time::Now() < nextSampleTime) return;
     nextSampleTime = Time::Now() + SAMPLE_PERIOD - Time::FIXED_STEP / 2;
     SampleBots();
@@ -70,8 +71,12 @@ void BattleMeter::Observe() {
 void BattleMeter::CountDeaths() {
     for (const Actor* soldier : ActorManager::instance->actors) {
         Soldier& known = soldiers[soldier->Id()];
-        if (known.alive && soldier->dead) ++deaths;
+        if (known.alive && soldier->dead) {
+            ++deaths;
+            if (!known.seated) boats.SoldierDied(*soldier);
+        }
         known.alive = !soldier->dead;
+        known.seated = soldier->IsSeated();
         if (soldier->dead || soldier->IsSeated()) known.trail.clear();
     }
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+#include "bench/boat_meter.h"
 #include "engine/math/vector.h"
 
 namespace anvil {
@@ -27,6 +28,7 @@ public:
     /// By the team that took the point.
     std::array<int, 2> captures{};
     Metres metres;
+    BoatMeter boats;
 
     /// Call after every frame.
     void Observe();
@@ -51,6 +53,7 @@ private:
 
     struct Soldier {
         bool alive = false;
+        bool seated = false;
         /// One position a second, while it has been alive and on foot.
         std::deque<Vector3> trail;
     };
