@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/platform/files.h"
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -27,6 +28,7 @@ private:
 
 void ResetEngineState() {
     OperatorSettings::Current() = {};
+    Files::ResetStatics();
     // A test that draws makes the off-screen surface, which would otherwise live on into the next test.
     Window::Close();
     Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
