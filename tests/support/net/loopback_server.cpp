@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/platform/log.h"
+#include "support/engine/fresh_process.h"
 
 namespace anvil {
 namespace {
@@ -34,6 +35,7 @@ LoopbackServer::LoopbackServer(Handlers handlers)
       listener(BindLoopback(SOCK_STREAM, tcpPort)),
       udp(BindLoopback(SOCK_DGRAM, udpPort)) {
     listen(listener, SOMAXCONN);
+    ExpectThreadsLabel();
     thread = std::thread(&LoopbackServer::Run, this);
 }
 
