@@ -285,6 +285,19 @@ private:
         Vector3 position;
         float time = 0;
     };
+    /// The muzzle in the bot's own space and the target's centre in the target's, as their skeletons were last posed
+    /// for the aim. Finding either poses a whole skeleton, which is too dear to do for every bot in every frame.
+    struct AimAnchors {
+        Ref<Weapon> weapon;
+        bool weaponOnBody = false;
+        float muzzleSince = -INFINITE;
+        Vector3 muzzle;
+        Ref<Actor> target;
+        float targetSince = -INFINITE;
+        Vector3 targetCentre;
+    };
+
+    AimAnchors aimAnchors;
 
     void StartAiRoutines();
     Routine AiBlocked();
@@ -300,6 +313,10 @@ private:
     Vehicle* RiddenVehicle() const;
     void UpdateLean();
     void UpdateFacing();
+    /// Where the per-frame aim is taken from, and where it is taken to. The weapon's muzzle stays where it is found
+    /// when it does not hang on the bot's body.
+    Vector3 AimMuzzle();
+    Vector3 AimTargetCentre();
 
     ActorList EnemiesByDistance(bool (*keep)(const Actor& enemy));
     bool Notices(const Actor& other, bool considerFov);
