@@ -313,8 +313,8 @@ private:
     Vehicle* RiddenVehicle() const;
     void UpdateLean();
     void UpdateFacing();
-    /// Where the per-frame aim is taken from, and where it is taken to. The weapon's muzzle stays where it is found
-    /// when it does not hang on the bot's body.
+    /// Where the per-frame aim is taken from, and where it is taken to. A mounted weapon hangs on no skeleton, and its
+    /// muzzle is read as it is.
     Vector3 AimMuzzle();
     Vector3 AimTargetCentre();
 
