@@ -62,6 +62,7 @@ void BattleMeter::Observe() {
     CountDeaths();
     CountCaptures();
     MeasureDriving();
+    boats.Observe();
     if (Time::Now() < nextSampleTime) return;
     nextSampleTime = Time::Now() + SAMPLE_PERIOD - Time::FIXED_STEP / 2;
     SampleBots();
@@ -70,8 +71,17 @@ void BattleMeter::Observe() {
 void BattleMeter::CountDeaths() {
     for (const Actor* soldier : ActorManager::instance->actors) {
         Soldier& known = soldiers[soldier->Id()];
-        if (known.alive && soldier->dead) ++deaths;
+        if (known.alive && soldier->dead) {
+            ++deaths;
+            if (!known.seated) boats.SoldierDied(*soldier);
+            known.diedAt = Time::Now();
+        }
+        if (!soldier->dead && known.diedAt) {
+            longestDeath = std::max(longestDeath, Time::Now() - *known.diedAt);
+            known.diedAt.reset();
+        }
         known.alive = !soldier->dead;
+        known.seated = soldier->IsSeated();
         if (soldier->dead || soldier->IsSeated()) known.trail.clear();
     }
 }
@@ -110,6 +120,14 @@ void BattleMeter::SampleProgress(const Actor& bot, bool hasPath) {
     if (trail.size() <= STUCK_SAMPLES) return;
     stuckShare.Add(hasPath && Distance(trail.front(), trail.back()) < STUCK_DISTANCE);
     trail.pop_front();
+}
+
+float BattleMeter::LongestDeath() const {
+    float longest = longestDeath;
+    for (const auto& [id, soldier] : soldiers) {
+        if (soldier.diedAt) longest = std::max(longest, Time::Now() - *soldier.diedAt);
+    }
+    return longest;
 }
 
 std::uint64_t BattleMeter::Hash() {

@@ -170,6 +170,17 @@ Json Run(const BenchOptions& options) {
                         {"tank", RoundToInt(meter.metres.tank)},
                         {"helicopter", RoundToInt(meter.metres.helicopter)},
                         {"boat", RoundToInt(meter.metres.boat)}};
+    const BoatMeter::Ends ends = meter.boats.TripEnds();
+    report["boats"] = {{"trips", meter.boats.Trips()},
+                       {"given_up", meter.boats.givenUp},
+                       {"landed", ends.landed},
+                       {"deep_water", ends.deepWater},
+                       {"driver_killed", ends.driverKilled},
+                       {"stuck", ends.stuck},
+                       {"under_way", ends.underWay},
+                       {"deep_water_deaths", meter.boats.deepWaterDeaths},
+                       {"afloat", BoatMeter::Afloat()},
+                       {"out_of_reach", BoatMeter::OutOfReach()}};
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();

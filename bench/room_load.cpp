@@ -30,6 +30,7 @@ constexpr std::uint8_t CLIENTS_PING = 0;
 constexpr std::uint8_t ROOMS_PING = 1;
 
 constexpr int HEALTH = 100;
+constexpr int FALSE_ECHOES = 40;
 constexpr std::size_t MAX_FRAME = 4000;
 /// What a flood keeps ready to go.
 constexpr std::size_t FLOOD_BYTES = 64 << 10;
@@ -182,8 +183,9 @@ bool RoomLoad::Read(int connection, Bytes& incoming, Bytes& outgoing) {
 void RoomLoad::OnPayload(Bytes payload, Bytes& outgoing) {
     Unscramble(payload, OperatorSettings::Current().roomSendKey);
     if (payload.size() < 3 || payload[0] != FIRST || payload[1] != CUSTOM) return;
-    if (payload[2] == JOIN && !admitted) Admit(outgoing);
-    if (payload[2] == PING && payload.size() >= 4 && payload[3] == CLIENTS_PING) {
+    if (payload[2] == JOIN && !admitted && plan.behaviour != Behaviour::Unjoinable) Admit(outgoing);
+    if (payload[2] == PING && payload.size() >= 4 && payload[3] == CLIENTS_PING &&
+        plan.behaviour != Behaviour::FalseEchoes) {
         AppendFrame(outgoing, std::move(Writer(PING).U8(CLIENTS_PING)));
     }
 }
@@ -197,6 +199,9 @@ void RoomLoad::Admit(Bytes& outgoing) {
     // The player is left to the wave, which needs no more than the join.
     for (int i = 0; i < plan.soldiers; ++i) {
         AppendFrame(outgoing, std::move(Writer(RESPAWN).U8(FIRST_SOLDIER + i).I16(HEALTH).I32(0)));
+    }
+    if (plan.behaviour == Behaviour::FalseEchoes) {
+        for (int i = 0; i < FALSE_ECHOES; ++i) AppendFrame(outgoing, std::move(Writer(PING).U8(CLIENTS_PING)));
     }
     admitted = true;
 }

@@ -27,6 +27,10 @@ public:
         Flood,
         /// Pings the client as fast as it can, and reads nothing after the join request.
         Deaf,
+        /// Echoes the client's pings, and never answers its join request.
+        Unjoinable,
+        /// Admits the client, sends it echoes of pings that it never sent, and then answers nothing.
+        FalseEchoes,
     };
 
     struct Plan {

@@ -64,7 +64,7 @@ bool Actor::EnterSeat(Seat* newSeat) {
 
 void Actor::LeaveSeat(bool force) {
     Seat& left = *seat;
-    const Vector3 exitPosition = left.Object().TransformPoint(left.exitOffset);
+    const Vector3 exitPosition = left.vehicle->ExitPosition(left, *this);
     const Quaternion flatFacing = Quaternion::Look(Scale(left.Object().Forward(), removeY));
     if (left.weapon && activeWeapon.Get() == left.weapon.Get()) HolsterActiveWeapon();
     left.OccupantLeft();

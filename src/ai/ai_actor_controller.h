@@ -283,6 +283,7 @@ private:
     /// Where the driven vehicle was last seen to move.
     struct StuckSample {
         Vector3 position;
+        Vector3 forward;
         float time = 0;
     };
     /// The muzzle in the bot's own space and the target's centre in the target's, as their skeletons were last posed
@@ -344,8 +345,9 @@ private:
     bool IsStuck(const Vehicle& vehicle, StuckSample& sample) const;
     Routine BackOff();
     void AbandonVehicle(Vehicle* vehicle, bool walkOn);
-    /// Whether the water takes the squad much nearer to the point it attacks than it stands.
-    bool BoatLeadsToGoal(const Vehicle& boat) const;
+    /// The point, of those the squad may go for next, to which the water takes it nearest, when it takes it much nearer
+    /// than it stands; none otherwise.
+    SpawnPoint* BoatGoal(const Vehicle& boat) const;
     /// The whole squad, to go on to `lastGotoPoint` on foot when told to.
     void GetOut(bool walkOn);
     void PlanAttackRun(const Vehicle& helicopter);

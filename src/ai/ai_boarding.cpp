@@ -81,9 +81,8 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     std::vector<Vehicle*> offered;
     for (Vehicle* vehicle : ActorManager::instance->vehicles) {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
-        if (Is<Boat>(*vehicle) &&
-            !(BoatLeadsToGoal(*vehicle) &&
-              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
+        if (Is<Boat>(*vehicle) && !(BoatGoal(*vehicle) && PathfindingManager::WithinReachOnFoot(
+                                                              vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }
@@ -91,19 +90,24 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     return offered;
 }
 
-bool AiActorController::BoatLeadsToGoal(const Vehicle& boat) const {
-    if (!squad) return false;
+SpawnPoint* AiActorController::BoatGoal(const Vehicle& boat) const {
+    if (!squad) return nullptr;
     // Where the squad goes next: its goal, or one of the points beside the one it holds.
-    std::vector<const SpawnPoint*> goals;
+    std::vector<SpawnPoint*> goals;
     if (squad->HasTargetSpawnPoint()) goals.push_back(squad->targetSpawnPoint);
     if (const SpawnPoint* closest = squad->ClosestSpawnPoint())
         for (const Ref<SpawnPoint>& next : closest->adjacentSpawnPoints)
             if (next->owner != actor->team) goals.push_back(next);
-    return std::ranges::any_of(goals, [&](const SpawnPoint* goal) {
+    SpawnPoint* best = nullptr;
+    float bestGain = MIN_BOAT_GAIN;
+    for (SpawnPoint* goal : goals) {
         const Vector3 point = goal->Object().Position();
         const auto landing = PathfindingManager::WaterEdgeNear(point, boat.Object().Position());
-        return landing && Distance(*landing, point) < Distance(actor->Position(), point) - MIN_BOAT_GAIN;
-    });
+        if (!landing) continue;
+        const float gain = Distance(actor->Position(), point) - Distance(*landing, point);
+        if (gain > bestGain) std::tie(best, bestGain) = std::pair(goal, gain);
+    }
+    return best;
 }
 
 bool AiActorController::PlayerIsApproaching() const {
@@ -169,12 +173,15 @@ Routine AiActorController::AiVehicle() {
             if (IsSquadLeader() && !Is<Boat>(*vehicle) && WaterLevel::InWater(vehicle->Object().Position())) {
                 AbandonVehicle(vehicle, hasPath);
             } else if (landed) {
-                GetOut(true);
+                if (vehicle->Velocity().Length() < BOAT_AT_REST_SPEED) GetOut(true);
             } else if (hasPath) {
                 SteerAlongPath(*vehicle);
                 const bool stuck = IsStuck(*vehicle, sample);
-                if (stuck && Is<Boat>(*vehicle)) {
-                    AbandonVehicle(vehicle, true);
+                if (stuck && Is<Boat>(*vehicle) && LastWaypoint() &&
+                    PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
+                    // Aground at its landing, where soldiers wade: the squad lands, and the next can take the boat
+                    // from here.
+                    GetOut(true);
                 } else if (stuck && !Is<Helicopter>(*vehicle)) {
                     co_await BackOff();
                     sample.time = Time::Now();
@@ -203,7 +210,11 @@ void AiActorController::SteerAlongPath(const Vehicle& vehicle) {
 
 bool AiActorController::IsStuck(const Vehicle& vehicle, StuckSample& sample) const {
     const Vector3 position = vehicle.Object().Position();
-    if (Distance(position, sample.position) > VEHICLE_STUCK_DISTANCE) sample = {position, Time::Now()};
+    const Vector3 forward = Extensions::ToGround(vehicle.Object().Forward()).Normalized();
+    // A boat turns about its middle, and slowly: turning it is getting somewhere.
+    const bool turned = Is<Boat>(vehicle) && Dot(forward, sample.forward) < std::cos(BOAT_STUCK_TURN * DEG_TO_RAD);
+    if (Distance(position, sample.position) > VEHICLE_STUCK_DISTANCE || turned)
+        sample = {position, forward, Time::Now()};
     return Time::Now() - sample.time > VEHICLE_STUCK_TIME;
 }
 

@@ -1,5 +1,6 @@
 #include "actors/actor.h"
 #include "ai/ai_actor_controller.h"
+#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "engine/physics/physics.h"
@@ -139,9 +140,36 @@ Vector2 AiActorController::GetTankInput() {
 }
 
 Vector2 AiActorController::BoatInput() {
+    const Vehicle* boat = RiddenVehicle();
+    if (!boat) return {};
+    if (landed) return {0, Clamp(-boat->LocalVelocity().z * BOAT_SPEED_GAIN, -1, 1)};
     if (!hasPath) return {};
-    const Vector3 direction = Extensions::ToGround(GetWaypointDeltaBlockable()).Normalized();
-    return ClampLength(Vector2(Dot(direction, Object().Right()), Dot(direction, Object().Forward())), 1);
+    if (forceAntiStuckReverse) return {0, BOAT_REVERSE_THROTTLE};
+    const Vector3 delta = Extensions::ToGround(GetWaypointDeltaBlockable());
+    if (!hasPath || delta == Vector3::ZERO) return {};
+    const Vector3 position = boat->Object().Position();
+    if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
+        PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) &&
+        PathfindingManager::WaterDepthAt(position) < BOAT_LANDING_DEPTH) {
+        NextWaypoint();
+        return BoatInput();
+    }
+    const Vector3 direction = delta.Normalized();
+    const float ahead = Dot(direction, Object().Forward());
+    const float steering = Clamp(Dot(direction, Object().Right()), -1, 1);
+    // The circle through the waypoint, along the present heading, is as tight as the boat can turn at this speed.
+    const float abeam = ahead > 0 ? std::sqrt(Max(0, 1 - Square(ahead))) : 1;
+    float wantedSpeed = abeam > 0 ? BOAT_TURN_RATE * delta.Length() / (2 * abeam) : INFINITE;
+    const float speed = boat->Velocity().Length();
+    if (!LastWaypoint() && wantedSpeed < speed) {
+        // A point it would circle: on to the next, as it would after passing close by.
+        NextWaypoint();
+        return BoatInput();
+    }
+    if (LastWaypoint()) wantedSpeed = Min(wantedSpeed, delta.Length() * BOAT_LANDING_SLOWING);
+    wantedSpeed = Max(wantedSpeed, BOAT_MIN_SPEED);
+    const float throttle = ahead < 0 ? Clamp(ahead, -1, 0) : Clamp((wantedSpeed - speed) * BOAT_SPEED_GAIN, -1, 1);
+    return {steering, throttle};
 }
 
 float AiActorController::Heading(Vector3 root, Vector3 point) {

@@ -27,10 +27,22 @@ void AiActorController::Goto(Vector3 targetPoint) {
     }
     if (calculatingPath || (actor->IsSeated() && !actor->IsDriver())) return;
     // A boat keeps to the water, and takes its squad as near to the point as the water reaches. The squad walks on
-    // from there, to `lastGotoPoint`.
+    // from there, to `lastGotoPoint`. It never asks the water for a point inland, which it would not find.
     const bool atHelm = aquatic && actor->IsDriver();
-    const Vector3 end =
-        atHelm ? PathfindingManager::WaterEdgeNear(targetPoint, PathPosition()).value_or(targetPoint) : targetPoint;
+    Vector3 end = targetPoint;
+    if (atHelm) {
+        const auto edge = PathfindingManager::WaterEdgeToward(targetPoint, PathPosition());
+        if (!edge) {
+            // Off the water that boats steer on, in the shallows near a shore: on along the way it has, if any, or
+            // out here if soldiers can wade ashore.
+            if (!hasPath && PathfindingManager::WithinReachOnFoot(PathPosition(), MAX_ENTER_SEAT_DISTANCE)) {
+                lastGotoPoint = targetPoint;
+                landed = true;
+            }
+            return;
+        }
+        end = *edge;
+    }
     if (hasPath && Distance(end, path->vectorPath.back()) <= MIN_GOTO_DELTA) return;
 
     calculatingPath = true;
@@ -95,8 +107,10 @@ Vector3 AiActorController::PathPosition() const {
 Vector3 AiActorController::GetWaypointDelta() {
     const Vector3 delta = path->vectorPath[waypoint] - PathPosition();
     float reach = 0;
-    if (actor->IsSeated())
-        reach = aquatic ? WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC : WAYPOINT_COMPLETE_DISTANCE_VEHICLE;
+    if (actor->IsSeated() && aquatic)
+        reach = LastWaypoint() ? BOAT_LANDING_REACH : WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC;
+    else if (actor->IsSeated())
+        reach = WAYPOINT_COMPLETE_DISTANCE_VEHICLE;
     else
         reach = actor->IsLowQuality() ? WAYPOINT_COMPLETE_DISTANCE_LQ : WAYPOINT_COMPLETE_DISTANCE;
     if (Extensions::ToGround(delta).Length() < reach) NextWaypoint();

@@ -4,6 +4,7 @@
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "player/fps_actor_controller.h"
+#include "vehicles/boat.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
 
@@ -117,6 +118,11 @@ void AiActorController::GiveOrders() {
         return;
     }
     SpawnPoint* closest = squad->ClosestSpawnPoint();
+    // A squad that takes a boat keeps to the point it takes it for: the nearest is the one it leaves, or one it passes.
+    if (squad->HasVehicle() && squad->HasTargetSpawnPoint()) {
+        const Vehicle& vehicle = *squad->squadVehicle;
+        if (typeid(vehicle) == typeid(Boat)) closest = squad->targetSpawnPoint;
+    }
     if (!closest) return;
 
     const bool closestIsTarget = squad->targetSpawnPoint == closest;
@@ -138,6 +144,8 @@ bool AiActorController::BoardNearbyVehicle() {
         if (vehicle->claimedByPlayer && actor->team != FpsActorController::playerTeam) return false;
         const int room = vehicle->EmptySeats() + (vehicle->claimedByPlayer ? 1 : 0);
         if (room < std::ssize(squad->members)) continue;
+        // The squad sails for the point that made the boat worth taking, not for one drawn after it has got in.
+        if (typeid(*vehicle) == typeid(Boat)) squad->targetSpawnPoint = BoatGoal(*vehicle);
         squad->EnterVehicle(vehicle);
         return true;
     }

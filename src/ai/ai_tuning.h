@@ -83,6 +83,8 @@ struct AiConstants {
     static constexpr float WAYPOINT_COMPLETE_DISTANCE_LQ = 1;
     static constexpr float WAYPOINT_COMPLETE_DISTANCE_VEHICLE = 2.5f;
     static constexpr float WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC = 4;
+    /// A boat runs on to within this of its landing, where the shore may drop steeply into deep water.
+    static constexpr float BOAT_LANDING_REACH = 1.5f;
     static constexpr float LOCAL_AVOIDANCE_MIN_DISTANCE = 1.5f;
     static constexpr float LOCAL_AVOIDANCE_SPEED = 2;
     /// Every request names the infantry graph, also from a driver's seat.
@@ -120,6 +122,22 @@ struct AiConstants {
     static constexpr float TANK_PROJECTED_DRIVING_MIN_DISTANCE = 3;
     static constexpr float TANK_PROJECTED_DRIVING_SPEED_GAIN = 1;
     static constexpr float VEHICLE_BLOCK_AVOID_MULTIPLIER = 0.3f;
+    /// Radians a second that a boat turns at full helm, at any speed: at 15 m/s it needs a circle of 19 m.
+    static constexpr float BOAT_TURN_RATE = 0.8f;
+    /// The slowest a boat goes to make a turn, and how it slows for its landing: metres a second for each metre.
+    static constexpr float BOAT_MIN_SPEED = 1.5f;
+    static constexpr float BOAT_LANDING_SLOWING = 0.6f;
+    /// Throttle for each metre a second too slow, and the reverse that backs a stuck boat off.
+    static constexpr float BOAT_SPEED_GAIN = 0.5f;
+    static constexpr float BOAT_REVERSE_THROTTLE = -1;
+    /// A boat that turned this far, in degrees, since the stuck rule last looked has not stuck.
+    static constexpr float BOAT_STUCK_TURN = 20;
+    /// Within this of its landing, a boat has landed once soldiers can wade to it from the shore, over water no deeper
+    /// than this; and its crew gets out once it has slowed to this speed, so that it does not run up the beach and
+    /// slide back off it into the deep.
+    static constexpr float BOAT_LANDING_APPROACH = 15;
+    static constexpr float BOAT_LANDING_DEPTH = 1.5f;
+    static constexpr float BOAT_AT_REST_SPEED = 0.5f;
 
     // Flying.
     static constexpr float HELICOPTER_ATTACK_RANGE = 200;

@@ -10,6 +10,7 @@
 #include "engine/navigation/plan_view.h"
 #include "engine/navigation/seeker.h"
 #include "engine/physics/physics.h"
+#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
@@ -19,8 +20,14 @@ namespace {
 constexpr float LANDING_DEPTH = 0.6f;
 constexpr float LANDING_STEP = 1;
 constexpr float MAX_LANDING_RUN = 20;
+/// How far along the shore a boat looks for a better landing than the nearest.
+constexpr float LANDING_SEARCH_RADIUS = 60;
 /// The middle of a standing soldier, above his feet.
 constexpr float SOLDIER_WAIST = 1;
+/// The bed is sounded from this high above the surface, or above the point where that is higher; deeper than
+/// `SOUNDING_LENGTH` counts as no bottom at all.
+constexpr float SOUNDING_RISE = 2;
+constexpr float SOUNDING_LENGTH = 200;
 
 }  // namespace
 
@@ -46,14 +53,65 @@ std::optional<Vector3> PathfindingManager::WaterEdgeNear(Vector3 point, Vector3 
     return end->ClosestPoint(point);
 }
 
+std::optional<Vector3> PathfindingManager::WaterEdgeToward(Vector3 point, Vector3 from) {
+    const NavGraph* water = NavigationHost::active ? NavigationHost::active->Graph(BOAT_GRAPH) : nullptr;
+    const NavNode* start = water ? water->NearestNode(from) : nullptr;
+    if (!start) return std::nullopt;
+    const auto reachable = [&](const NavNode& node) { return NavGraph::AreConnected(*start, node); };
+    std::optional<Vector3> edge = WaterEdgeNear(point, from);
+    if (!edge) {
+        for (int index = 0; index < water->CountNodes(); ++index) {
+            const Vector3 candidate = water->Node(index).ClosestPoint(point);
+            if (reachable(water->Node(index)) &&
+                (!edge || plan::Distance(candidate, point) < plan::Distance(*edge, point)))
+                edge = candidate;
+        }
+    }
+    if (!edge || IsLanding(ShallowsToward(*edge, point))) return edge;
+
+    // Under a steep bank nobody could wade out to the boat again: the nearest landing along the shore where one can.
+    std::optional<Vector3> best;
+    float bestDistance = INFINITE;
+    for (int index = 0; index < water->CountNodes(); ++index) {
+        const NavNode& node = water->Node(index);
+        if (!reachable(node) || plan::Distance(node.Position(), *edge) > LANDING_SEARCH_RADIUS || !IsShore(node))
+            continue;
+        const Vector3 candidate = node.ClosestPoint(point);
+        const Vector3 landing = ShallowsToward(candidate, point);
+        if (plan::Distance(landing, point) < bestDistance && IsLanding(landing))
+            std::tie(best, bestDistance) = std::pair(candidate, plan::Distance(landing, point));
+    }
+    return best ? best : edge;
+}
+
+bool PathfindingManager::IsLanding(Vector3 point) {
+    return WithinReachOnFoot(point, AiConstants::MAX_ENTER_SEAT_DISTANCE) &&
+           WaterDepthAt(point) < AiConstants::BOAT_LANDING_DEPTH;
+}
+
+bool PathfindingManager::IsShore(const NavNode& node) {
+    for (int edge = 0; edge < node.VertexCount(); ++edge)
+        if (node.IsBorder(edge)) return true;
+    return false;
+}
+
 Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
     const Vector3 step = plan::Direction(edge, point) * LANDING_STEP;
     Vector3 landing = edge;
     for (float run = LANDING_STEP; run <= Min(MAX_LANDING_RUN, plan::Distance(edge, point)); run += LANDING_STEP) {
-        if (Physics::Raycast({landing + step, Vector3::DOWN}, LANDING_DEPTH, AiConstants::GROUND_LAYER_MASK)) break;
+        if (Physics::Raycast({landing + step, Vector3::DOWN}, LANDING_DEPTH, AiConstants::GROUND_LAYER_MASK) ||
+            Physics::Linecast(landing, landing + step, AiConstants::GROUND_LAYER_MASK))
+            break;
         landing += step;
     }
     return landing;
+}
+
+float PathfindingManager::WaterDepthAt(Vector3 point) {
+    const Vector3 top(point.x, Max(point.y, WaterLevel::height) + SOUNDING_RISE, point.z);
+    const auto bed = Physics::Raycast({top, Vector3::DOWN}, SOUNDING_LENGTH, AiConstants::GROUND_LAYER_MASK);
+    const Vector3 bottom = bed ? bed->point : top + Vector3::DOWN * SOUNDING_LENGTH;
+    return WaterLevel::InWater(bottom) ? WaterLevel::Depth(bottom) : 0;
 }
 
 bool PathfindingManager::WithinReachOnFoot(Vector3 point, float reach) {

@@ -35,8 +35,16 @@ public:
     /// The point nearest to `point` that a boat afloat at `from` can reach; none when the water there leads nowhere
     /// near it, or the level has no water to steer on.
     static std::optional<Vector3> WaterEdgeNear(Vector3 point, Vector3 from);
+    /// The same, and also for a point inland or beyond other water: the nearest point of all the water that a boat at
+    /// `from` can reach. Where the shallows beyond that point are no landing, the nearest edge along the shore whose
+    /// shallows are. Looks at every node of that water when the quick answer fails.
+    static std::optional<Vector3> WaterEdgeToward(Vector3 point, Vector3 from);
+    /// A boat here floats where soldiers wade ashore, and out to it again.
+    static bool IsLanding(Vector3 point);
     /// From a point of that edge on toward `point`, as far as the water stays deep enough to wade in from a boat.
     static Vector3 ShallowsToward(Vector3 edge, Vector3 point);
+    /// From the water's surface down to the bed under `point`; 0 on land, and in a level without water.
+    static float WaterDepthAt(Vector3 point);
     /// Whether a soldier can walk up to within `reach` of the point, as measured from his middle.
     static bool WithinReachOnFoot(Vector3 point, float reach);
     Routine PenalizeNode(NavNode* node);
@@ -45,6 +53,8 @@ public:
     void OnFirstFrame() override;
 
 private:
+    static bool IsShore(const NavNode& node);
+
     Ref<NavigationHost> host;
 };
 

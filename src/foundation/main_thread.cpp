@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/scene/time.h"
+#include "foundation/pacing.h"
 
 namespace anvil {
 namespace {
@@ -79,11 +80,9 @@ void MainThread::OnFrame() {
 }
 
 void MainThread::RunShare() {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + FRAME_SHARE;
+    const FrameShare share({MIN_TASKS_PER_FRAME, MAX_TASKS_PER_FRAME, FRAME_SHARE});
     std::size_t ranBytes = 0;
-    for (int ran = 0; !task_swap.empty() && ran < MAX_TASKS_PER_FRAME; ++ran) {
-        if (ran > 0 && Clock::now() >= end) break;
+    for (int ran = 0; !task_swap.empty() && share.HasRoom(ran); ++ran) {
         const Task task = std::move(task_swap.front());
         task_swap.pop_front();
         ranBytes += task.bytes;

@@ -22,7 +22,9 @@ public:
     static constexpr std::size_t TASK_BYTES = 256;
     /// What may wait, in all. A behaving server's replies and pushes are a few hundred bytes each.
     static constexpr std::size_t MAX_WAITING_BYTES = 8 << 20;
-    /// A frame's share: so many tasks, or as many as start within this time, whichever is fewer. At least one runs.
+    /// A frame's share: the first `MIN_TASKS_PER_FRAME` whatever they take, so that a burst of replies and pushes
+    /// posted in one frame runs in the next, then as many as start within `FRAME_SHARE`, up to `MAX_TASKS_PER_FRAME`.
+    static constexpr int MIN_TASKS_PER_FRAME = 512;
     static constexpr int MAX_TASKS_PER_FRAME = 1024;
     static constexpr std::chrono::microseconds FRAME_SHARE{4000};
 

@@ -110,6 +110,10 @@ public:
     int EmptySeats() const;
     /// The first free one, or none.
     Seat* GetEmptySeat() const;
+    /// Where the feet of a soldier who leaves that seat go: its own exit when he can stand or wade there, clear of
+    /// scenery, vehicles and other soldiers; otherwise the first such spot round the hull, nearest that exit first;
+    /// otherwise the clear one over the shallowest water, which is the side toward the shore.
+    Vector3 ExitPosition(const Seat& seat, const Actor& leaver) const;
     /// For `Seat` alone.
     void OccupantEntered(Seat* seat);
     void OccupantLeft(Seat* seat, Actor* leaver);

@@ -2,6 +2,7 @@
 
 #include "ai/bot_test.h"
 #include "ai/forced_ai_target.h"
+#include "ai/pathfinding_manager.h"
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
@@ -176,6 +177,20 @@ TEST_F(ChannelTest, ABoatCrossesByWaterAndItsCrewWalksOnFromTheFarShore) {
     EXPECT_TRUE(RunUntil([&] { return GroundDistance(bot.actor->Position(), goal) < 5; }, 60)) << "he walks on";
 }
 
+TEST_F(ChannelTest, UnderASteepBankABoatLandsAlongTheShoreWhereSoldiersCanWadeOutToItAgain) {
+    // A cliff rises straight out of the deepest water, between the boat and the goal.
+    StartChannel([] { AddBlock({0, 3, 55}, {50, 6, 30}); });
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& bot = Crew(boat);
+    bot.Goto(OnGround(0, 90));
+    ASSERT_TRUE(RunUntil([&] { return !bot.actor->IsSeated(); }, 60));
+    EXPECT_FALSE(boat.stuck) << "it landed, rather than running into the cliff until it gave up";
+    RunSeconds(5);
+    EXPECT_GT(boat.Object().Position().z, 0) << "it crossed";
+    EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+        << "the next squad can take it";
+}
+
 TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes) {
     Ref<CapturePoint> across;
     Ref<CapturePoint> alongTheShore;
@@ -193,6 +208,60 @@ TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes
         EXPECT_EQ(std::ranges::count(boats, &moored), offered) << goal->Object().Position().x;
         EXPECT_EQ(std::ranges::count(boats, &outOfReach), 0) << "nobody could wade out to it";
     }
+}
+
+TEST_F(ChannelTest, ASquadThatBoardsSailsForThePointThatMadeTheBoatWorthTaking) {
+    // The squad holds a point by the south shore. Of the two beside it, only the one across the water is served by
+    // the boat; the other lies far inland, well out of the water's reach.
+    Ref<CapturePoint> held;
+    Ref<CapturePoint> across;
+    StartChannel([&] {
+        held = AddCapturePoint(OnGround(0, -72), TEAM_BLUE);
+        across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
+        held->adjacentSpawnPoints = {across, AddCapturePoint(OnGround(0, -185), TEAM_NONE)};
+    });
+    // The boats' graph is coarse: its edge lies up to a cell short of the shore.
+    constexpr float FAR_EDGE = SHORE_Z - 15;
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& first = SpawnBot(TEAM_BLUE, OnGround(-2, -70));
+    AiActorController& second = SpawnBot(TEAM_BLUE, OnGround(2, -70));
+    const std::shared_ptr<Squad> squad = Group({&first, &second});
+
+    ASSERT_TRUE(RunUntil([&] { return squad->AllSeated() && boat.HasDriver(); }, 40)) << "the squad boards";
+    AiActorController& helmsman = first.actor->IsDriver() ? first : second;
+    ASSERT_TRUE(RunUntil([&] { return helmsman.hasPath; }, 10));
+    EXPECT_EQ(squad->targetSpawnPoint, across.Get());
+    EXPECT_GT(helmsman.path->vectorPath.back().z, FAR_EDGE) << "to the water's edge across";
+    ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
+    EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
+TEST_F(DrivingTest, ABoatUnderWayTurnsIntoAPointInsideItsTurningCircleWithoutCircling) {
+    constexpr float WATER = 4;
+    StartBattle({.build = [] {
+        SceneObject::Create("Water", {0, WATER, 0}).Add<WaterLevel>();
+        AddLevelNavigation("", Bounds::Around({}, {300, 40, 300}), WATER);
+    }});
+    Vehicle& boat = Park(VehicleKind::Boat, {-100, WATER, 0}, 90);
+    AiActorController& bot = Crew(boat);
+    bot.Goto({120, WATER, 0});
+    ASSERT_TRUE(RunUntil([&] { return boat.Velocity().Length() > 10; }, 20)) << "under way";
+
+    // Beside it and a little behind: at this speed the boat cannot turn that tightly.
+    const SceneObject& hull = boat.Object();
+    const Vector3 point = (hull.Position() + hull.Right() * 8 - hull.Forward() * 2).WithY(WATER);
+    bot.Goto(point);
+    float turned = 0;
+    Vector3 heading = hull.Forward().WithY(0).Normalized();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const Vector3 now = hull.Forward().WithY(0).Normalized();
+            turned += Angle(heading, now);
+            heading = now;
+            return GroundDistance(hull.Position(), point) < AiConstants::WAYPOINT_COMPLETE_DISTANCE_VEHICLE_AQUATIC;
+        },
+        30));
+    EXPECT_LT(turned, 540) << "it came round once, not again and again";
 }
 
 TEST_F(DrivingTest, ASquadBoardsAVehicleWithRoomAndLeavesItWhenItBurns) {

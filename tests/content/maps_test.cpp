@@ -1,10 +1,13 @@
 #include "content/maps/maps.h"
 
 #include "actors/capture_point.h"
+#include "ai/ai_tuning.h"
+#include "ai/pathfinding_manager.h"
 #include "content/content.h"
 #include "content/maps/landscape.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/core.h"
+#include "engine/navigation/seeker.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "support/engine/engine_test.h"
@@ -25,6 +28,29 @@ protected:
         Collider* found[4];
         return Physics::OverlapSphere(ground + Vector3::UP * (radius + 0.4f), radius, MaskOf(0), found);
     }
+
+    static std::vector<Vector3> Moorings() {
+        std::vector<Vector3> moorings;
+        for (const VehicleSpawner* spawner : Scenes::FindAll<VehicleSpawner>())
+            if (spawner->template_ == VehicleTemplate(VehicleKind::Boat))
+                moorings.push_back(spawner->Object().Position());
+        return moorings;
+    }
+
+    /// Whether a soldier can wade from there to ground within the boarding rule's reach, and walk on it to the flag.
+    bool WadesAndWalksTo(Vector3 from, const CapturePoint& flag) {
+        if (!PathfindingManager::WithinReachOnFoot(from, AiConstants::MAX_ENTER_SEAT_DISTANCE)) return false;
+        if (!walker) walker = SceneObject::Create("Walker").Add<Seeker>();
+        const Vector3 goal = flag.Object().Position();
+        const PathPtr path = walker->StartPath(from, goal, AiConstants::GRAPH_MASK_ON_FOOT);
+        for (int frame = 0; frame < MAX_SEARCH_FRAMES && !path->done; ++frame) RunFrames();
+        return path->done && !path->error && !path->vectorPath.empty() &&
+               Distance(path->vectorPath.back(), goal) < flag.GotoRadius();
+    }
+
+private:
+    static constexpr int MAX_SEARCH_FRAMES = 100;
+    Ref<Seeker> walker;
 };
 
 TEST_P(MapTest, EveryPointIsLinkedAndSpawnsSoldiersOnFreeDryGround) {
@@ -58,6 +84,35 @@ TEST_P(MapTest, VehiclesHaveRoomAndBoatsHaveWater) {
         if (spawner->template_ != VehicleTemplate(VehicleKind::Boat)) continue;
         EXPECT_FALSE(Physics::Raycast(Ray(at, Vector3::DOWN), 0.5f, MaskOf(0)));
     }
+}
+
+TEST_P(MapTest, FromEveryMooringASoldierWadesAshoreAndWalksToEveryFlag) {
+    const std::vector<Vector3> moorings = Moorings();
+    EXPECT_GE(moorings.size(), 2u);
+    for (const Vector3 mooring : moorings) {
+        SCOPED_TRACE(Format("boat moored at {:.0f}, {:.0f}", mooring.x, mooring.z));
+        for (const CapturePoint* flag : Scenes::FindAll<CapturePoint>())
+            EXPECT_TRUE(WadesAndWalksTo(mooring, *flag)) << flag->Object().name;
+    }
+}
+
+// The Island's way by water to the Lighthouse ends under a bank too steep to climb, 7 m below the nearest ground that
+// soldiers walk on.
+TEST_P(MapTest, DISABLED_WhereABoatsWayToAFlagEndsItsCrewWadesAshoreAndWalksToTheFlag) {
+    int landings = 0;
+    for (const Vector3 mooring : Moorings()) {
+        for (const CapturePoint* flag : Scenes::FindAll<CapturePoint>()) {
+            const Vector3 goal = flag->Object().Position();
+            const std::optional<Vector3> edge = PathfindingManager::WaterEdgeNear(goal, mooring);
+            if (!edge) continue;
+            ++landings;
+            const Vector3 landing = PathfindingManager::ShallowsToward(*edge, goal);
+            EXPECT_TRUE(WadesAndWalksTo(landing, *flag))
+                << Format("from {:.0f}, {:.0f} to {} at {:.0f}, {:.0f}", mooring.x, mooring.z, flag->Object().name,
+                          landing.x, landing.z);
+        }
+    }
+    EXPECT_GE(landings, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MapTest, testing::Values(ISLAND_SCENE, DESERT_SCENE));

@@ -5,6 +5,7 @@
 #include "foundation/main_thread.h"
 #include "foundation/memory_pool.h"
 #include "foundation/object_pool.h"
+#include "foundation/pacing.h"
 #include "foundation/thread_safe_queue.h"
 #include "foundation/waits.h"
 #include "support/engine/engine_test.h"
@@ -40,6 +41,8 @@ TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrows) {
 TEST_F(HandOffThreads, ABacklogRunsAShareAFrameInOrderWithinItsBytes) {
     using Posted = MainThread::Posted;
     MainThread& dispatcher = SceneObject::Create("dispatcher").Add<MainThread>();
+    // The clock stands still, so that only the count limits a frame.
+    PacingClock::Set([] { return PacingClock::Clock::time_point{}; });
     std::vector<int> ran;
     std::atomic<int> threads = 0;
     OnFourThreads([&] {
@@ -60,20 +63,6 @@ TEST_F(HandOffThreads, ABacklogRunsAShareAFrameInOrderWithinItsBytes) {
         EXPECT_TRUE(std::is_sorted(own.begin(), own.end()));
     }
 
-    // A frame stops starting tasks once its share of time is spent, but always runs one.
-    int slow = 0;
-    for (int i = 0; i < 10; ++i) {
-        dispatcher.Post([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            ++slow;
-        });
-    }
-    RunFrames();
-    EXPECT_GE(slow, 1);
-    EXPECT_LT(slow, 10);
-    RunFrames(10);
-    EXPECT_EQ(slow, 10);
-
     // What waits is bounded in bytes; a notice is always taken, and what has run makes room.
     EXPECT_EQ(dispatcher.Post([] {}, MainThread::MAX_WAITING_BYTES - 100), Posted::Queued);
     EXPECT_EQ(dispatcher.Post([] {}), Posted::Refused);
@@ -81,6 +70,40 @@ TEST_F(HandOffThreads, ABacklogRunsAShareAFrameInOrderWithinItsBytes) {
     RunFrames();
     EXPECT_EQ(ran.back(), -2);
     EXPECT_EQ(MainThread::PostToInstance([] {}, MainThread::MAX_WAITING_BYTES), Posted::Queued);
+}
+
+TEST_F(HandOffThreads, AFrameRunsAFloorOfTasksHoweverSlowThenWhatStartsWithinItsShare) {
+    using std::chrono::microseconds;
+    MainThread& dispatcher = SceneObject::Create("dispatcher").Add<MainThread>();
+    PacingClock::Clock::time_point now{};
+    PacingClock::Set([&] { return now; });
+    struct Case {
+        int posted;
+        /// What each task takes on the clock.
+        microseconds each;
+        /// How many run in the first frame.
+        int first;
+    };
+    const Case cases[] = {
+        {400, microseconds(4000), 400},  // a burst on a busy machine: all of it in the next frame
+        {2000, microseconds(0), MainThread::MAX_TASKS_PER_FRAME},
+        {2000, microseconds(10), MainThread::MIN_TASKS_PER_FRAME},  // the floor alone outlasts the share
+        {2000, microseconds(5), 800},                               // the floor, and then 4 ms' worth in all
+    };
+    for (const Case& test : cases) {
+        std::vector<int> ran;
+        for (int i = 0; i < test.posted; ++i) {
+            dispatcher.Post([&, i] {
+                now += test.each;
+                ran.push_back(i);
+            });
+        }
+        RunFrames();
+        EXPECT_EQ(std::ssize(ran), test.first) << test.posted << " tasks of " << test.each.count() << " us";
+        RunFrames(test.posted / MainThread::MIN_TASKS_PER_FRAME + 1);
+        EXPECT_EQ(std::ssize(ran), test.posted);
+        EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
+    }
 }
 
 TEST_F(HandOffThreads, QueuesAndPoolsLoseNothingUnderContention) {

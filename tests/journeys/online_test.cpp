@@ -113,14 +113,15 @@ TEST_F(OnlineJourney, TheMenuShowsTheWebServersDocuments) {
     QuitAll();
 }
 
-TEST_F(OnlineJourney, WithTheBundledDocumentsTheServerIsFull) {
+TEST_F(OnlineJourney, WithTheBundledDocumentsNoGatewayIsReached) {
     settings = Json::object();
     std::filesystem::create_directory(folder / "veteran");
     Files::Write(folder / "veteran/stored_settings.json", R"({"MatchCount": 3})");
 
     DrivenClient& player = Start("veteran");
     player.Do("wait 0.5\ntap \"Online Button\"\nwait 0.2\ntap \"Match Button\"");
-    Until("the dialog", [&] { return player.Shows("服务器爆满，请稍后再试，去玩玩单人版吧"); });
+    Until("the dialog", [&] { return player.Shows("无法连接服务器，请检查网络后再试"); });
+    EXPECT_FALSE(player.Shows("服务器爆满"));
     QuitAll();
 }
 

@@ -3,9 +3,12 @@
 #include <thread>
 
 #include "foundation/color_scheme.h"
+#include "foundation/pacing.h"
 #include "net/online_battle.h"
+#include "net/room/battle_sockets.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
+#include "support/engine/fingers.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -13,8 +16,6 @@ namespace {
 
 using Type = CustomMsgType;
 using BattleRoomThreads = OnlineBattle;
-/// Counts on messages having arrived, so it stays out of the slow thread-checked build.
-using BattleRoomShare = OnlineBattle;
 
 TEST_F(BattleRoomThreads, JoinsUploadsTheMapAndOpensTheSideChannel) {
     Enter(room.Server().Port());
@@ -76,16 +77,64 @@ TEST_F(BattleRoomThreads, ABadMessageCostsOnlyItself) {
     ExpectError("can not find spawn car spawnner-id 9");
 }
 
-TEST_F(BattleRoomShare, AFrameAppliesWhatHasComeInOrderUpToItsShare) {
+/// Waits, without running a frame, until so many received messages wait for the client.
+bool Arrive(int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (BattleServer::Backlog() < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return BattleServer::Backlog() == count;
+}
+
+MsgStream Score(int blue) {
+    MsgStream msg = MsgStream::Create(Type::sync_score);
+    msg.WriteInt32(blue).WriteInt32(0).WriteBool(false);
+    return msg;
+}
+
+TEST_F(BattleRoomThreads, TheMainSocketsMessagesAreTakenFirst) {
     JoinAndSpawn();
-    constexpr int SHARE = BattleServer::MAX_MESSAGES_PER_FRAME;
-    for (int blue = 1; blue <= SHARE + 40; ++blue)
-        room.Send(0, Command(Type::sync_score).WriteInt32(blue).WriteInt32(0).WriteBool(false));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    RunFrames();
-    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE);
-    RunFrames();
-    EXPECT_EQ(ScoreUi::instance->blueScore, SHARE + 40);
+    room.Send(0, Score(1), NetTransferrType::Udp);
+    ASSERT_TRUE(Arrive(1));
+    room.Send(0, Score(2));
+    ASSERT_TRUE(Arrive(2));
+    for (const int blue : {2, 1}) {
+        std::optional<MsgStream> msg = BattleServer::PickOneMsg();
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->Int(), blue);
+    }
+    EXPECT_FALSE(BattleServer::PickOneMsg());
+}
+
+TEST_F(BattleRoomThreads, AFrameAppliesAFloorOfMessagesHoweverSlowThenWhatStartsWithinItsShare) {
+    using std::chrono::microseconds;
+    JoinAndSpawn();
+    // Each message takes `each` on the client's clock; the score that it applies is its number.
+    PacingClock::Clock::time_point start{};
+    int from = 0;
+    microseconds each{};
+    PacingClock::Set([&] { return start + each * (ScoreUi::instance->blueScore - from); });
+    struct Case {
+        int sent;
+        microseconds each;
+        /// How many the first frame applies.
+        int first;
+    };
+    const Case cases[] = {
+        {300, microseconds(0), BattleServer::MAX_MESSAGES_PER_FRAME},
+        {300, microseconds(5000), BattleServer::MIN_MESSAGES_PER_FRAME},  // a busy machine
+        {300, microseconds(40), 125},                                     // the floor, then 5 ms' worth in all
+    };
+    for (const Case& test : cases) {
+        start = PacingClock::Now();
+        from = ScoreUi::instance->blueScore;
+        each = test.each;
+        for (int blue = from + 1; blue <= from + test.sent; ++blue) room.Send(0, Score(blue));
+        ASSERT_TRUE(Arrive(test.sent));
+        RunFrames();
+        EXPECT_EQ(ScoreUi::instance->blueScore - from, test.first) << test.each.count() << " us a message";
+        RunFrames(test.sent / BattleServer::MIN_MESSAGES_PER_FRAME);
+        EXPECT_EQ(ScoreUi::instance->blueScore - from, test.sent);
+    }
     EXPECT_FALSE(ShowsNetworkError());
 }
 
@@ -94,8 +143,7 @@ class UnreachableRoomThreads : public OnlineBattle, public testing::WithParamInt
 
 TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline) {
     Enter(GetParam() ? GetParam() : LoopbackServer::ClosedPort());
-    RunSeconds(1);
-    EXPECT_TRUE(ShowsNetworkError());
+    EXPECT_TRUE(WaitUntil(ShowsNetworkError));
     RunSeconds(13.5f);
     EXPECT_TRUE(BattleServer::IsNetwork());
     RunSeconds(1.5f);
@@ -103,6 +151,42 @@ TEST_P(UnreachableRoomThreads, ShowTheNetworkErrorAtOnceAndTheBattleGoesOffline)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, UnreachableRoomThreads, testing::Values(0, 99999));
+
+TEST_F(BattleRoomThreads, ARoomThatNeverAnswersHoldsNoFrameAndTheMenuAndAnOfflineBattleFollowItsError) {
+    using Clock = std::chrono::steady_clock;
+    // Its listener's queue is full, so the connect is left unanswered, as behind a firewall that drops the port.
+    DeafListener deaf;
+    deaf.Fill();
+    const Clock::time_point start = Clock::now();
+    // The dial begins in the battle's first frame.
+    Enter(deaf.Port());
+    // Frames at the clock's pace, while the dial waits and until the error is up.
+    Clock::duration longest{};
+    int whileDialling = 0;
+    while (!ShowsNetworkError() && Clock::now() - start < 4 * TcpSocket::CONNECT_TIME_LIMIT) {
+        const bool dialling = log.Count("timed out") == 0;
+        const Clock::time_point begun = Clock::now();
+        engine->RunFrame(Time::FIXED_STEP);
+        longest = std::max(longest, Clock::now() - begun);
+        if (dialling) ++whileDialling;
+        std::this_thread::sleep_until(begun + std::chrono::duration<float>(Time::FIXED_STEP));
+    }
+    ASSERT_TRUE(ShowsNetworkError());
+    EXPECT_GE(Clock::now() - start, TcpSocket::CONNECT_TIME_LIMIT) << "not before the dial has run out of time";
+    // A game thread that waits for the dial does so in the battle's first frame, and runs none while it waits.
+    EXPECT_GE(whileDialling, 10);
+    EXPECT_LT(longest, TcpSocket::CONNECT_TIME_LIMIT / 2);
+
+    Tap(*engine, "Network Error Button");
+    RunFrames(2);
+    EXPECT_EQ(Scenes::Current().name, "GameLogin");
+    BattleServer::SelectedNetworkMode = false;
+    StartBattle({.blueBots = 1, .redBots = 1, .spawnTime = 1, .navigation = true});
+    // Bots first come with the third wave.
+    EXPECT_TRUE(RunUntil([] { return ActorManager::AliveActorsOnTeam(TEAM_RED).size() == 1; }, 40));
+    EXPECT_EQ(ActorManager::AliveActorsOnTeam(TEAM_BLUE).size(), 1u);
+    EXPECT_FALSE(BattleServer::HasInstance() || BattleServer::IsNetwork());
+}
 
 TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsIt) {
     JoinAndSpawn();

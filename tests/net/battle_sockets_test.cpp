@@ -24,7 +24,7 @@ protected:
     int Connect(TcpSocket& socket) {
         const int client = server.Clients();
         EXPECT_TRUE(socket.Startup("127.0.0.1", server.Port()));
-        EXPECT_TRUE(WaitUntil([&] { return server.Clients() > client; }));
+        EXPECT_TRUE(WaitUntil([&] { return server.Clients() > client && socket.IsConnected(); }));
         return client;
     }
 
@@ -120,7 +120,7 @@ TEST_F(BattleSocketThreads, TheLongestPayloadGoesOutAndALongerOneEndsTheLink) {
         tcp.AddSendMsg(MessageOfLength(3999 + extra));
         udp.AddSendMsg(MessageOfLength(1299 + extra));
     }
-    EXPECT_TRUE(WaitUntil([&] { return !tcp.IsConnected() && !udp.IsConnected(); }));
+    EXPECT_TRUE(WaitUntil([&] { return tcp.IsDown() && udp.IsDown(); }));
     EXPECT_TRUE(WaitUntil([&] { return server.Received(client).size() == 4003 && !server.Datagrams().empty(); }));
     EXPECT_THAT(server.Datagrams(), testing::ElementsAre(testing::SizeIs(1303)));
     ExpectError("TcpSocket error send buffer overfollow 0x1  ");
@@ -151,6 +151,7 @@ TEST_F(BattleSocketThreads, ClosingInMidReceiveAndMidSendIsQuiet) {
         UdpSocket udp;
         server.Send(Connect(tcp), FromHex("40 00 00 00 01"));
         ASSERT_TRUE(udp.Startup("127.0.0.1", server.UdpPort()));
+        ASSERT_TRUE(WaitUntil([&] { return udp.IsConnected(); }));
         for (int i = 0; i < 20; ++i) {
             tcp.AddSendMsg(MessageOfLength(3000));
             udp.AddSendMsg(MessageOfLength(100));
@@ -182,6 +183,7 @@ TEST_F(BattleSocketThreads, APeerThatOverfillsAQueueLosesTheLink) {
         TcpSocket socket;
         ASSERT_TRUE(socket.Startup("127.0.0.1", port));
         const int deaf = accept(listener, nullptr, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return socket.IsConnected(); }));
         for (int i = 0; i < 100000 && socket.IsConnected(); ++i) socket.AddSendMsg(MessageOfLength(3000));
         EXPECT_TRUE(socket.Overflowed());
         close(deaf);
@@ -198,8 +200,13 @@ TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
 
     EXPECT_FALSE(TcpSocket().Startup("localhost", server.Port()));
     EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", server.Port() + 65536));
-    EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", LoopbackServer::ClosedPort()));
-    EXPECT_FALSE(UdpSocket().Startup("::1", server.UdpPort()));
+    // These begin, and the dial finds them out.
+    TcpSocket refused;
+    UdpSocket otherFamily;
+    EXPECT_TRUE(refused.Startup("127.0.0.1", LoopbackServer::ClosedPort()));
+    EXPECT_TRUE(otherFamily.Startup("::1", server.UdpPort()));
+    EXPECT_TRUE(WaitUntil([&] { return refused.IsDown() && otherFamily.IsDown(); }));
+    EXPECT_EQ(log.Count("Thread Open"), 0);
 
     // An address that a match answer names reaches the log only in part.
     std::size_t longest = 0;
@@ -217,10 +224,46 @@ TEST_F(BattleSocketThreads, AConnectThatIsNotAnsweredRunsOutOfTime) {
 
     std::vector<std::unique_ptr<Link>> links;
     const auto fillBacklog = [&] {
-        while (links.size() < 8) links.push_back(Link::ConnectTcp("127.0.0.1", port, std::chrono::milliseconds(200)));
+        while (links.size() < 8) {
+            links.push_back(Link::Tcp("127.0.0.1", port));
+            links.back()->Dial(std::chrono::milliseconds(200));
+        }
     };
     EXPECT_THAT(fillBacklog, testing::ThrowsMessage<std::system_error>(testing::HasSubstr("timed out")));
     close(listener);
+}
+
+/// A listener whose queue is full, so that a connect waits: the kernel's first retry comes a second later.
+class StalledListenerThreads : public BattleSocketThreads {
+protected:
+    StalledListenerThreads() {
+        deaf.Fill();
+        socket.emplace();
+        EXPECT_TRUE(socket->Startup("127.0.0.1", deaf.Port()));
+        MsgStream join = MsgStream::Create(CustomMsgType::join_room);
+        join.WriteInt32(77);
+        socket->AddSendMsg(std::move(join));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    DeafListener deaf;
+    std::optional<TcpSocket> socket;
+};
+
+TEST_F(StalledListenerThreads, WhatWasQueuedWhileItDialledGoesOutOnceItIsConnected) {
+    EXPECT_TRUE(socket->IsDialling());
+    EXPECT_FALSE(socket->IsConnected());
+    const Bytes received = deaf.Admit(std::chrono::seconds(6));
+    EXPECT_EQ(ToHex(received), "07 00 00 00 02 1c 28 d4 00 00 00") << "the join, 01 07 05 and 77, rotated";
+}
+
+TEST_F(StalledListenerThreads, ADialIsEndedAtOnceByTheSocketsEnd) {
+    EXPECT_TRUE(socket->IsDialling());
+    const auto start = std::chrono::steady_clock::now();
+    socket.reset();
+    // The dial's own limit is five seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(log.Count("Operation canceled"), 0);
 }
 
 }  // namespace

@@ -232,7 +232,12 @@ TEST_F(GatewayThreads, EveryCallGetsExactlyOneOutcome) {
     EXPECT_THAT(std::vector(outcomes.begin() + 2, outcomes.end()),
                 ElementsAre("small:1", "silent:timeout", "oversized:timeout"));
 
-    RunSeconds(20);
+    // The calls that went unanswered ended the link, and the watcher dials again, after a wait of game time.
+    EXPECT_TRUE(WaitUntil([&] { return !gateway.Server().IsOpen(0); }));
+    Time::SetScale(50);
+    AwaitLogin();
+    Time::SetScale(0);
+    RunSeconds(41);
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Calls("rpc.tick").empty(); }));
 }
 

@@ -3,6 +3,7 @@
 #include "bench/memory.h"
 #include "bench/room_load.h"
 #include "engine/platform/log.h"
+#include "foundation/pacing.h"
 #include "net/online_battle.h"
 #include "ui/battle/score_ui.h"
 
@@ -52,19 +53,39 @@ protected:
         EXPECT_LT(longestFrame, 1s);
     }
 
+    /// The client's pacing follows frame time, not the machine's speed: within a frame its clock stands still.
+    static void PaceByFrames() {
+        PacingClock::Set([] {
+            return PacingClock::Clock::time_point() + std::chrono::duration_cast<PacingClock::Clock::duration>(
+                                                          std::chrono::duration<double>(Time::PreciseReal()));
+        });
+    }
+
+    /// Runs `seconds` of frames as fast as they go, and while the link lasts waits after each ping for its echo, so
+    /// that the ping watchdog cannot end the link however slow the machine is.
+    void RunWithEchoes(float seconds) {
+        for (int frames = RoundToInt(seconds / Time::FIXED_STEP); frames > 0; --frames) {
+            RunFrames();
+            ASSERT_TRUE(WaitUntil([] { return BattleServer::pingMsgNum == 0 || ShowsNetworkError(); }));
+        }
+    }
+
     double startMegabytes = 0;
     Clock::duration longestFrame{};
 };
 
-TEST_F(LoadedRoom, TwoHundredMessagesASecondAreKeptUpWithAndTheScoreBehindThemComesAtOnce) {
+TEST_F(LoadedRoom, TwoHundredMessagesASecondAreCaughtUpWithAfterFifteenSecondsWithoutFrames) {
     RoomLoad room({.behaviour = Behaviour::Steady, .rate = 200, .soldiers = 20});
+    PaceByFrames();
     Join(room);
-    Play(20);
+    Play(5);
+    // The game is in the background, or held up, while the room goes on sending.
+    std::this_thread::sleep_for(15s);
     room.SendScore(3, 7);
+    const int resumed = Time::FrameCount();
     ASSERT_TRUE(Play(5, [] { return ScoreUi::instance->redScore == 7; }));
-    const auto lag = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - room.ScoreSentAt());
-    Log::Info("The score came {} ms after it was sent", lag.count());
-    EXPECT_LT(lag, 1s);
+    Log::Info("The score behind the backlog came {} frames after the game went on", Time::FrameCount() - resumed);
+    EXPECT_LE(Time::FrameCount() - resumed, 30);
     EXPECT_EQ(ScoreUi::instance->blueScore, 3);
     EXPECT_GT(room.Sent(), 3900);
 
@@ -72,6 +93,7 @@ TEST_F(LoadedRoom, TwoHundredMessagesASecondAreKeptUpWithAndTheScoreBehindThemCo
     EXPECT_TRUE(IsNear(Soldier(RoomLoad::FIRST_SOLDIER + 11).Position(), {3.5f, 0, 3}, 1));
     EXPECT_TRUE(BattleServer::IsNetwork());
     EXPECT_FALSE(ShowsNetworkError());
+    EXPECT_EQ(log.Count("link is dropped"), 0);
     ExpectTheGameToHaveHeld();
 }
 
@@ -82,12 +104,14 @@ TEST_P(FloodingRoom, DropsTheLinkAndTheBattleGoesOn) {
     RoomLoad room(GetParam());
     Join(room);
     EXPECT_TRUE(Play(10, ShowsNetworkError));
-    EXPECT_EQ(log.Count("The room server's link is dropped"), 1);
+    EXPECT_EQ(log.Count("link is dropped"), 1);
     ExpectTheGameToHaveHeld();
 }
 
+/// A frame applies at most 256 messages, 7,680 a second at 30 frames a second.
 INSTANTIATE_TEST_SUITE_P(Rates, FloodingRoom,
                          testing::Values(RoomLoad::Plan{.behaviour = Behaviour::Flood},
+                                         RoomLoad::Plan{.behaviour = Behaviour::Steady, .rate = 8000},
                                          RoomLoad::Plan{.behaviour = Behaviour::Steady, .rate = 20000}),
                          [](const testing::TestParamInfo<RoomLoad::Plan>& plan) {
                              return plan.param.behaviour == Behaviour::Flood ? std::string("AsFastAsItIsRead")
@@ -99,7 +123,31 @@ TEST_F(LoadedRoom, ARoomThatPingsAndStopsReadingDropsTheLinkAndTheBattleGoesOn) 
     Join(room);
     EXPECT_TRUE(Play(10, ShowsNetworkError));
     EXPECT_EQ(log.Count("the send queue is full"), 1);
+    EXPECT_EQ(log.Count("link is dropped"), 1);
     ExpectTheGameToHaveHeld();
+}
+
+TEST_F(LoadedRoom, AJoinThatIsNeverAnsweredEndsInTheNetworkError) {
+    RoomLoad room({.behaviour = Behaviour::Unjoinable});
+    PaceByFrames();
+    Enter(room.Port());
+    RunWithEchoes(static_cast<float>(BattleServer::JOIN_TIME_LIMIT.count()) - 1);
+    EXPECT_FALSE(ShowsNetworkError());
+    RunWithEchoes(2);
+    EXPECT_TRUE(ShowsNetworkError());
+    EXPECT_EQ(log.Count("it has not answered the join"), 1);
+}
+
+TEST_F(LoadedRoom, EchoesOfPingsNeverSentDoNotHideARoomGoneSilent) {
+    RoomLoad room({.behaviour = Behaviour::FalseEchoes});
+    Join(room);
+    // The echoes come before the score on the same stream, so they have all been counted once it is applied.
+    room.SendScore(1, 2);
+    ASSERT_TRUE(WaitUntil([] { return ScoreUi::instance->redScore == 2; }));
+    const float silentFrom = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return !BattleServer::IsNetwork(); }, 30));
+    EXPECT_LE(Time::Now() - silentFrom, 20);
+    EXPECT_TRUE(RunUntil(ShowsNetworkError, 1));
 }
 
 }  // namespace

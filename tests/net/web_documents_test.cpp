@@ -63,6 +63,20 @@ TEST(ClientConfigurationTest, ADocumentOfAnotherShapeOrBeyondReasonDoesNotMap) {
     EXPECT_NO_THROW(ConfigDyncmicClient::FromJson(Around(Nested(JsonRecord::MAX_DEPTH))));
 }
 
+/// An object under one key, holding a list of `zeros`: that is `zeros` + 3 values.
+std::string ListOfZeros(int zeros) {
+    std::string list = R"({"list": [0)";
+    for (int i = 1; i < zeros; ++i) list += ",0";
+    return list + "]}";
+}
+
+TEST(JsonRecordTest, CountsEachKeyAndValueOnceAndNoMore) {
+    EXPECT_NO_THROW(JsonRecord(ListOfZeros(JsonRecord::MAX_VALUES - 3)));
+    EXPECT_THROW(JsonRecord(ListOfZeros(JsonRecord::MAX_VALUES - 2)), std::runtime_error);
+    // As deep as it may be, and as many lists as values allow.
+    EXPECT_NO_THROW(JsonRecord(R"({"a": )" + Nested(JsonRecord::MAX_DEPTH - 1) + "}"));
+}
+
 class MenuDocumentsTest : public EngineTest {
 protected:
     MenuDocumentsTest() { OperatorSettings::Current().webBase = web.Base(); }

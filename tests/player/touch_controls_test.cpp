@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/ui/drawing.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -166,6 +168,7 @@ TEST_F(TouchControlsTest, NoTwoControlsOverlapAtAnyScreenShape) {
         }
         EXPECT_GE(areas.size(), 18u);
     }
+    EXPECT_THAT(CrowdedControls(), testing::IsEmpty()) << "nor does anything cover part of one";
 }
 
 TEST_F(TouchControlsTest, AStoredSettingHidesTheSticksPicturesButNotTheStick) {

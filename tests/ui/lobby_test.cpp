@@ -89,7 +89,7 @@ TEST_F(LobbyTest, TheBundledDocumentsOpenEveryClassAndFindNoServer) {
     EXPECT_EQ(BattleServer::SelectedArms, 0);
 
     Tap("Match Button");
-    EXPECT_TRUE(Shows("服务器爆满，请稍后再试，去玩玩单人版吧"));
+    EXPECT_TRUE(Shows(UIInfantrySelectPanel::NO_GATEWAY));
     EXPECT_FALSE(Reaches("Match Button"));
     Confirm();
     EXPECT_TRUE(Reaches("Match Button"));
@@ -130,6 +130,22 @@ TEST_F(QueueTest, RefusalsShowTheirDialogsAndFreeTheButton) {
         Confirm();
         EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::None);
     }
+}
+
+TEST_F(QueueTest, AGatewayThatFallsSilentAfterTheLoginIsGivenUpAndDialledAgain) {
+    gateway.FallSilent();
+    Tap("Match Button");
+    // The watcher sweeps the calls every 20 s of real time, which the frames count.
+    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }, 25));
+    EXPECT_FALSE(Shows(UIInfantrySelectPanel::SERVER_FULL));
+    EXPECT_TRUE(WaitUntil([&] { return !gateway.Server().IsOpen(0); })) << "the link is ended";
+    Confirm();
+
+    gateway.FallSilent(false);
+    RunSeconds(15);
+    ASSERT_TRUE(WaitUntil([&] { return gateway.Calls("login.login").size() == 2 && RpcClient::ins().IsConnected(); }));
+    Tap("Match Button");
+    EXPECT_TRUE(WaitUntil([&] { return Shows("匹配中(0)"); }));
 }
 
 TEST_F(QueueTest, TheWaitIsCountedAndGivenUpAfterThreeMinutes) {

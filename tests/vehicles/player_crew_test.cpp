@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/widgets.h"
 #include "player/fps_actor_controller.h"
+#include "support/engine/fingers.h"
 #include "support/engine/screenshot.h"
 #include "ui/battle/loadout_ui.h"
 #include "vehicles/tank_turret.h"
@@ -83,6 +86,7 @@ TEST_P(PlayerCrewTest, GetsInDrivesFiresSwitchesSeatsAndGetsOut) {
     Keep(vehicle, "0_outside");
     Press("Vehicle Button", Key::F);
     ASSERT_EQ(vehicle.Driver(), &Player());
+    EXPECT_THAT(CrowdedControls(), testing::IsEmpty()) << "seat 0";
 
     const Vector3 start = PositionOf(vehicle);
     PushForward(true);
@@ -109,6 +113,7 @@ TEST_P(PlayerCrewTest, GetsInDrivesFiresSwitchesSeatsAndGetsOut) {
     }
     Press("Seat Button", Key::F2);
     ASSERT_EQ(Player().seat, vehicle.seats[1]);
+    EXPECT_THAT(CrowdedControls(), testing::IsEmpty()) << "seat 1";
     RunSeconds(4);
     if (vehicle.seats[1]->HasMountedWeapon()) {
         Look({-40, 10});
@@ -119,6 +124,13 @@ TEST_P(PlayerCrewTest, GetsInDrivesFiresSwitchesSeatsAndGetsOut) {
         Keep(vehicle, "4_aiming");
     }
     Keep(vehicle, "3_second_seat");
+    for (int seat = 2; seat < std::ssize(vehicle.seats); ++seat) {
+        RunSeconds(0.5f);
+        Press("Seat Button", KeyAfter(Key::F1, seat));
+        ASSERT_EQ(Player().seat, vehicle.seats[seat]);
+        EXPECT_THAT(CrowdedControls(), testing::IsEmpty()) << "seat " << seat;
+        Keep(vehicle, Format("5_seat_{}", seat));
+    }
 
     Press("Vehicle Button", Key::F);
     ASSERT_FALSE(Player().IsSeated());

@@ -42,6 +42,8 @@ public:
     std::optional<Bytes> _pb;
     /// When the call was made, in Unix milliseconds.
     std::int64_t ts = 0;
+    /// The connection that it went out on, as the client counts them.
+    int link = 0;
 
 private:
     ClientRpcWrapper(std::string service, std::string method, RpcCallback cb);

@@ -23,7 +23,7 @@ void EnterRoom(const MathOK& match) {
 void ShowServerFull(LogThrottle& log) {
     log.Info("match eror");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowDialog("服务器爆满，请稍后再试，去玩玩单人版吧", [ui = Ref(ui)] { ui->HideDialog(); });
+        ui->ShowDialog(UIInfantrySelectPanel::SERVER_FULL, [ui = Ref(ui)] { ui->HideDialog(); });
     }
 }
 

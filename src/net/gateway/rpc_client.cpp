@@ -49,6 +49,7 @@ void RpcClient::Call(const std::string& service, const std::string& method, Payl
         return;
     }
     const auto item = std::make_shared<ClientRpcWrapper>(service, method, std::move(payload), std::move(cb));
+    item->link = links;
     _request[item->id] = item;
     socket.SendRequest(item);
 }
@@ -70,9 +71,17 @@ void RpcClient::SendResponse(std::uint32_t id, Bytes content) {
 void RpcClient::UpdateTimeOut(float elapsed) {
     // Collected first, since a callback may make new calls.
     std::vector<std::shared_ptr<ClientRpcWrapper>> expired;
+    bool stalled = false;
     for (const auto& [id, item] : _request) {
         item->time -= elapsed;
-        if (item->time <= 0) expired.push_back(item);
+        if (item->time > 0) continue;
+        expired.push_back(item);
+        stalled = stalled || item->link == links;
+    }
+    // Before the callbacks, which then find the link down.
+    if (stalled && IsConnected()) {
+        linkLog.Warning("The gateway link is dropped: a call went unanswered");
+        socket.Terminal();
     }
     for (const auto& item : expired) {
         item->InVoke(RpcRespone::TimedOut());
@@ -102,6 +111,7 @@ void RpcClient::ResetForHotUpdate() {
 
 void RpcClient::OnTcpStatusChange(Status status) {
     if (status == Status::Connected) {
+        ++links;
         tick = BackgroundRandom().Range(0, MAX_TICK_HEAD_START);
         tick += BackgroundRandom().Range(MIN_TICK_JITTER, MAX_TICK_JITTER);
     } else if (status == Status::Disconnected && _Status == Status::Connected) {

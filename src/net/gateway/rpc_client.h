@@ -22,6 +22,8 @@ class RpcClient final : public Singleton<RpcClient>, public RpcTcpSocket::Listen
 public:
     RpcClient();
     ~RpcClient();
+    /// The next access makes a new, unconnected client.
+    static void ResetStatics() { DestroyInstance(); }
 
     void Connect(const std::string& ip, int port) { socket.Connect(ip, port); }
     bool IsConnected() const { return socket.IsConnected(); }
@@ -33,7 +35,9 @@ public:
     void SendRequest(const std::string& service, const std::string& method, const ProtoRecord& record, RpcCallback cb);
     void SendResponse(std::uint32_t id, Bytes content);
 
-    /// Ends the calls whose time is up, and keeps the connection alive.
+    /// Ends the calls whose time is up, and keeps the connection alive. A call that the current connection has
+    /// left unanswered ends it, since a gateway that has stalled or lost its half of the link answers nothing
+    /// more: the watcher then dials again, as after any loss.
     void UpdateTimeOut(float elapsed);
 
     void SetTrustMe(const std::string& text);
@@ -64,11 +68,14 @@ private:
     RpcTcpSocket::Status _Status = RpcTcpSocket::Status::Disconnected;
     /// The keep-alive's clock, in seconds.
     float tick = 0;
+    /// Connections made so far.
+    int links = 0;
     std::map<std::string, std::unique_ptr<RpcService>> services;
     /// The lines that a server's calls make, which it can repeat at will. Each kind has its own.
     LogThrottle unknownServiceLog;
     LogThrottle serviceLog;
     LogThrottle matchLog;
+    LogThrottle linkLog;
 };
 
 }  // namespace anvil

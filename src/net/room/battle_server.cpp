@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/platform/operator_settings.h"
+#include "foundation/pacing.h"
 #include "net/room/battle_sockets.h"
 #include "net/room/public_data.h"
 #include "player/touch/input_canvas_root.h"
@@ -52,6 +53,7 @@ void BattleServer::OnFirstFrame() {
     pingMsgNum = 0;
     ishost = true;
     const PublicData& room = PublicData::ins();
+    dialledAt = PacingClock::Now();
     Connect(room.ip, room.port, room.room_rid, room.token);
 }
 
@@ -69,7 +71,7 @@ void BattleServer::OnFrame() {
         _time_udp = 0;
         CheckUdpServer();
         // Also when the room was never reached, or the player would wait for a wave that never comes.
-        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && !IsMainSocketConnected()) {
+        if (!shownNetError && !IgnoreAnyError && InputCancasRoot::ins && IsMainSocketDown()) {
             shownNetError = true;
             hasevet = false;
             InputCancasRoot::ins->ShowNeterr();
@@ -77,8 +79,11 @@ void BattleServer::OnFrame() {
     }
 
     MsgLooper();
+    // Only a room that was reached: one that was not shows the network error already.
+    if (!hasevet && !linkDropped && IsMainSocketConnected() && PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT)
+        DropLink("it has not answered the join");
 
-    if (socket && !socket->IsConnected() && !hasSetting) {
+    if (socket && socket->IsDown() && !hasSetting) {
         socket->Terminal();
         hasSetting = true;
     }
@@ -157,6 +162,10 @@ bool BattleServer::IsMainSocketConnected() {
     return socket && socket->IsConnected();
 }
 
+bool BattleServer::IsMainSocketDown() {
+    return !socket || socket->IsDown();
+}
+
 int BattleServer::Ping2() {
     return socket ? socket->Ping() : 0;
 }
@@ -180,13 +189,11 @@ std::optional<MsgStream> BattleServer::PickOneMsg() {
 
 void BattleServer::MsgLooper() {
     if (linkDropped) return;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const FrameShare share({MIN_MESSAGES_PER_FRAME, MAX_MESSAGES_PER_FRAME, MESSAGE_TIME_PER_FRAME});
     // What arrives while these are applied waits for the next frame, so that a room cannot hold a frame for ever.
     int fromMain = socket ? socket->Waiting() : 0;
     int fromSide = _udp_socket ? _udp_socket->Waiting() : 0;
-    for (int handled = 0; handled < MAX_MESSAGES_PER_FRAME && fromMain + fromSide > 0; ++handled) {
-        if (handled > 0 && Clock::now() - start >= MESSAGE_TIME_PER_FRAME) break;
+    for (int handled = 0; fromMain + fromSide > 0 && share.HasRoom(handled); ++handled) {
         // A message may end the link, and the sockets with it.
         SocketClient* from = fromMain > 0 ? socket.get() : _udp_socket.get();
         --(fromMain > 0 ? fromMain : fromSide);
@@ -194,10 +201,10 @@ void BattleServer::MsgLooper() {
         if (std::optional<MsgStream> msg = from->PickOneMsg()) Dispatch(*msg);
     }
 
-    if (Backlog() > MAX_BACKLOG) {
+    if (AQueueOverflowed()) {
+        EndLink();
+    } else if (!Drains()) {
         DropLink("it sends faster than the battle can apply");
-    } else if ((socket && socket->Overflowed()) || (_udp_socket && _udp_socket->Overflowed())) {
-        DropLink("a queue of its link is full");
     }
 }
 
@@ -215,8 +222,30 @@ int BattleServer::Backlog() {
     return (socket ? socket->Waiting() : 0) + (_udp_socket ? _udp_socket->Waiting() : 0);
 }
 
+bool BattleServer::Drains() {
+    const int backlog = Backlog();
+    if (backlog <= MAX_MESSAGES_PER_FRAME) {
+        behindSince.reset();
+        return true;
+    }
+    const auto now = PacingClock::Now();
+    if (behindSince && now - *behindSince < DRAIN_TIME) return true;
+    if (behindSince && backlog >= behindBacklog) return false;
+    behindSince = now;
+    behindBacklog = backlog;
+    return true;
+}
+
+bool BattleServer::AQueueOverflowed() const {
+    return (socket && socket->Overflowed()) || (_udp_socket && _udp_socket->Overflowed());
+}
+
 void BattleServer::DropLink(std::string_view why) {
     Log::Warning("The room server's link is dropped: {}", why);
+    EndLink();
+}
+
+void BattleServer::EndLink() {
     linkDropped = true;
     // Then the link is lost as if the server had gone: the network error, and offline once the pings fail.
     if (socket) socket->Terminal();

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "net/room/msg_stream.h"
+#include "net/room/room_quota.h"
 
 namespace anvil {
 
@@ -39,15 +40,20 @@ public:
     /// The index of the infantry class chosen in the lobby.
     static inline int SelectedArms = 0;
     static inline Ref<BattleServer> ins;
-    /// Pings sent and not yet answered. The main socket's receive thread lowers it.
+    /// Pings sent and not yet answered. The main socket's receive thread lowers it for each echo, never below 0.
     static inline std::atomic<int> pingMsgNum = 0;
 
-    /// A frame applies at most this many received messages, and starts no more once this long has gone on them.
+    /// A frame's share of the received messages: the first `MIN_MESSAGES_PER_FRAME` whatever they take, then as many
+    /// as start within `MESSAGE_TIME_PER_FRAME`, up to `MAX_MESSAGES_PER_FRAME`.
+    static constexpr int MIN_MESSAGES_PER_FRAME = 64;
     static constexpr int MAX_MESSAGES_PER_FRAME = 256;
     static constexpr std::chrono::milliseconds MESSAGE_TIME_PER_FRAME{5};
-    /// Received messages still waiting at a frame's end. A room that keeps more waiting sends faster than any
-    /// battle needs, and its link is dropped.
-    static constexpr int MAX_BACKLOG = 2000;
+    /// While more than a frame's share waits at the frames' ends, the backlog must shrink over every span this long.
+    /// One that does not comes from a room that sends faster than the battle applies, and its link is dropped; what a
+    /// pause in frames has left drains, and the link is kept.
+    static constexpr std::chrono::seconds DRAIN_TIME{5};
+    /// The room must have answered the join this long after the client began to dial.
+    static constexpr std::chrono::seconds JOIN_TIME_LIMIT{20};
 
     BattleServer();
 
@@ -79,6 +85,8 @@ public:
 
     /// The oldest message of the main socket, else of the side channel.
     static std::optional<MsgStream> PickOneMsg();
+    /// Received messages that wait in either socket.
+    static int Backlog();
     /// Applies the messages that had arrived when it began, the main socket's first, within the frame's share.
     void MsgLooper();
     void ProcessMsg(MsgStream& msg);
@@ -86,6 +94,8 @@ public:
     /// text that lives as long as the program.
     LogThrottle& Complaints(std::string_view subject);
 
+    /// Dials the room and queues the join, which leaves once the connection is made. Nothing here waits for
+    /// the network: the dial has a thread, and a room that never answers shows the network error at its time limit.
     void Connect(const std::string& ip, int port, const std::string& roomId, int token);
     /// Opens the side channel that the server has offered, and introduces this client on it.
     void CheckUdpServer(int sessionId, int token, int port);
@@ -127,17 +137,27 @@ public:
     std::vector<Ref<SyncablePlayer>> syncs;
     std::vector<Ref<SyncableVehicle>> vehivles;
     std::map<int, Ref<SyncableSceneObject>> sceneobjs;
-    /// The room has been joined.
+    /// What the room has had this client build, kind by kind.
+    RoomQuota builtVehicles{"vehicles", RoomBounds::VEHICLES};
+    RoomQuota builtSoldiers{"soldiers", RoomBounds::SOLDIERS};
+    RoomQuota builtFieldItems{"packs and grenades", RoomBounds::FIELD_ITEMS};
+    RoomQuota replayedShots{"shots", RoomBounds::REPLAYED_SHOTS};
+    /// The room has answered the join.
     bool hasevet = false;
     bool hasBeenUploadCapturePoint = false;
 
 private:
     static bool IsMainSocketConnected();
+    /// Neither connected nor still dialling.
+    static bool IsMainSocketDown();
     static void CloseSockets();
-    /// Received messages that wait in either socket.
-    static int Backlog();
     /// Ends the link of a room that misbehaves, which then counts as lost.
     void DropLink(std::string_view why);
+    /// The same, when a socket has already said why.
+    void EndLink();
+    /// At a frame's end: false once the backlog has stopped shrinking while the battle is behind.
+    bool Drains();
+    bool AQueueOverflowed() const;
     /// Applies one message; what it throws is logged, briefly.
     void Dispatch(MsgStream& msg);
     Routine TickRunner();
@@ -166,6 +186,11 @@ private:
     /// Seconds since the capture points were uploaded, and since the side channel was checked.
     float time;
     float _time_udp = 0;
+    /// When this client began to dial the room.
+    std::chrono::steady_clock::time_point dialledAt;
+    /// While more than a frame's share waits: since when, and how many waited then.
+    std::optional<std::chrono::steady_clock::time_point> behindSince;
+    int behindBacklog = 0;
 
     Template remoteMedicPack;
     Template remoteAmmoPack;

@@ -115,7 +115,9 @@ void BattleServer::CreateRemote(int id, int team) {
         return;
     }
 
+    if (!builtSoldiers.Allows(Complaints("new_player_enter"))) return;
     SceneObject& copy = Template::Load("1New/RemoteCharacter").Instantiate(PARKING_PLACE, Quaternion::IDENTITY);
+    builtSoldiers.Count(copy);
     auto& controller = copy.Require<RemoteActorController>();
     auto& sync = copy.Add<SyncablePlayer>();
     sync.id = id;
@@ -153,11 +155,16 @@ void BattleServer::SyncUploadVehicleSpawnner(Vector3 position, int id) {
 }
 
 void BattleServer::SyncSpawnVehicle(int spawnerId, int syncId) {
-    if (VehicleSpawner* spawner = GetVehicleSpawner(spawnerId)) {
-        spawner->SyncSpawn(syncId);
-    } else {
-        Complaints("spawn_vehicle").Error("can not find spawn car spawnner-id {}", spawnerId);
-    }
+    VehicleSpawner* spawner = GetVehicleSpawner(spawnerId);
+    if (!spawner) return Complaints("spawn_vehicle").Error("can not find spawn car spawnner-id {}", spawnerId);
+
+    // A vehicle registers itself only before its first frame, so those built this frame are asked too.
+    const auto& built = builtVehicles.Built();
+    const bool known = GetSyncableVehicle(syncId) || std::any_of(built.begin(), built.end(), [&](SceneObject* vehicle) {
+                           return vehicle->Require<SyncableVehicle>().id == syncId;
+                       });
+    if (known) return Complaints("spawn_vehicle").Warning("The room server orders vehicle {} again; refused", syncId);
+    if (builtVehicles.Allows(Complaints("spawn_vehicle"))) builtVehicles.Count(spawner->SyncSpawn(syncId)->Object());
 }
 
 }  // namespace anvil

@@ -16,13 +16,21 @@ namespace anvil {
 namespace {
 
 constexpr auto SEND_POLL_PERIOD = std::chrono::milliseconds(1);
-constexpr auto CONNECT_TIME_LIMIT = std::chrono::seconds(5);
 constexpr std::size_t MAX_DATAGRAM_BYTES = 65536;
 /// A queued message's heap block and its share of the queue's own blocks.
 constexpr std::size_t QUEUE_SLOT_BYTES = 64;
 
 /// A server that sends garbage ends its link with it, but a client may dial many.
 LogThrottle unexpectedBytesLog;
+
+/// An echo answers one ping that is awaited. One that answers none counts for nothing, or a room could bank echoes
+/// against a silence to come.
+void CountEcho() {
+    std::atomic<int>& awaited = BattleServer::pingMsgNum;
+    int count = awaited.load();
+    while (count > 0 && !awaited.compare_exchange_weak(count, count - 1)) {
+    }
+}
 
 const char* ErrorName(int code) {
     const char* name = strerrorname_np(code);
@@ -45,13 +53,31 @@ bool ThreadedSocket::Startup(const std::string& ip, int port) {
     // The address is the gateway's, out of a match answer, and the error for one that does not parse repeats it.
     Log::Info("connect battle {} {}:{}", kind.serverName, LogExcerpt(ip), port);
     try {
-        _inner_socket = Connect(ip, port);
+        _inner_socket = MakeLink(ip, port);
     } catch (const std::exception& error) {
         Log::Info(LogExcerpt(error.what()));
         return false;
     }
-    isConnected = true;
+    // The dial waits for a server that may never answer, and the game thread must not wait with it.
+    dialling = true;
     t_send = std::thread(&ThreadedSocket::ThreadFunction_Send, this);
+    return true;
+}
+
+bool ThreadedSocket::Dial() {
+    try {
+        _inner_socket->Dial(CONNECT_TIME_LIMIT);
+    } catch (const std::exception& error) {
+        if (_thread_running) Log::Info(LogExcerpt(error.what()));
+        dialling = false;
+        return false;
+    }
+    // Connected first, so that whoever sees the dial over sees the connection; a Terminal meanwhile undoes it.
+    isConnected = true;
+    if (!_thread_running) isConnected = false;
+    dialling = false;
+    if (!isConnected) return false;
+    // Started here, and joined after the send thread, whose end orders it before the join.
     t_recv = std::thread(&ThreadedSocket::ThreadFunction_Recv, this);
     Log::Info("[NetWork]:{} Thread Open", kind.threadName);
     return true;
@@ -73,7 +99,10 @@ void ThreadedSocket::StopThreads() {
 }
 
 void ThreadedSocket::AddSendMsg(MsgStream msg) {
-    if (IsRunning() && !_sendQueue.Enqueue(std::make_unique<MsgStream>(std::move(msg)))) Overflow("send");
+    // While it dials the queue holds what is sent, within its bound: the join above all.
+    if (_thread_running && (isConnected || dialling) &&
+        !_sendQueue.Enqueue(std::make_unique<MsgStream>(std::move(msg))))
+        Overflow("send");
 }
 
 std::size_t ThreadedSocket::QueuedBytes(const MsgStream& msg) {
@@ -93,6 +122,10 @@ std::optional<MsgStream> ThreadedSocket::PickOneMsg() {
 }
 
 void ThreadedSocket::ThreadFunction_Send() {
+    if (!Dial()) {
+        _sendQueue.Clear();
+        return;
+    }
     try {
         while (IsRunning()) {
             const auto msg = _sendQueue.Dequeue();
@@ -143,8 +176,8 @@ bool ThreadedSocket::Accept(MsgStream msg) {
 
 TcpSocket::TcpSocket() : ThreadedSocket({"Socket", "TcpSocket", "server", MAX_VALID_BUFFER_LEN, false}) {}
 
-std::unique_ptr<Link> TcpSocket::Connect(const std::string& ip, int port) {
-    return Link::ConnectTcp(ip, port, CONNECT_TIME_LIMIT);
+std::unique_ptr<Link> TcpSocket::MakeLink(const std::string& ip, int port) {
+    return Link::Tcp(ip, port);
 }
 
 bool TcpSocket::ReceiveAll(std::span<std::uint8_t> into) {
@@ -189,15 +222,15 @@ void TcpSocket::ReceivePayload(int length) {
         Disconnected();
         return;
     }
-    if (Accept(MsgStream::Create(std::move(bytes), length))) --BattleServer::pingMsgNum;
+    if (Accept(MsgStream::Create(std::move(bytes), length))) CountEcho();
 }
 
 UdpSocket::UdpSocket()
     : ThreadedSocket({"UdpSocket", "UdpSocket", "udp-server", MAX_VALID_BUFFER_LEN, true}),
       datagram(MAX_DATAGRAM_BYTES) {}
 
-std::unique_ptr<Link> UdpSocket::Connect(const std::string& ip, int port) {
-    return Link::ConnectUdp(ip, port);
+std::unique_ptr<Link> UdpSocket::MakeLink(const std::string& ip, int port) {
+    return Link::Udp(ip, port);
 }
 
 void UdpSocket::ReceiveFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -17,14 +18,18 @@ public:
     ~ThreadedSocket() override;
 
     void AddSendMsg(MsgStream msg) override;
-    /// Wakes the threads but does not wait for them; the destructor does.
+    /// Wakes the threads, and ends a dial, but does not wait for them; the destructor does.
     void Terminal() override;
     bool Startup(const std::string& ip, int port) override;
     std::optional<MsgStream> PickOneMsg() override;
     int Waiting() const override { return _recvQueue.Count(); }
     bool Overflowed() const override { return overflowed; }
 
-    /// Each queue holds at most this many bytes of messages; one that would take more drops the link.
+    /// A dial unanswered for this long has failed: the network error follows.
+    static constexpr std::chrono::seconds CONNECT_TIME_LIMIT{5};
+    /// Each queue holds at most this many bytes of messages; one that would take more drops the link. The receive queue
+    /// holds what a room sends while the game runs no frames for 15 s: at 200 messages a second, 3,000 statuses of a
+    /// soldier (144 bytes queued each) or of a tank (192) take 432 to 576 KiB.
     static constexpr std::size_t MAX_RECEIVE_QUEUE_BYTES = 1 << 20;
     static constexpr std::size_t MAX_SEND_QUEUE_BYTES = 256 << 10;
     /// What a queued message costs: its array, itself and its place in the queue.
@@ -48,7 +53,8 @@ protected:
 
     explicit ThreadedSocket(const Kind& kind);
 
-    virtual std::unique_ptr<Link> Connect(const std::string& ip, int port) = 0;
+    /// The socket, not yet dialled.
+    virtual std::unique_ptr<Link> MakeLink(const std::string& ip, int port) = 0;
     /// On the receive thread: waits for one frame and deals with it.
     virtual void ReceiveFrame() = 0;
     /// Queues a received message, or handles a ping. True for the echo of our own ping.
@@ -61,6 +67,8 @@ protected:
     std::unique_ptr<Link> _inner_socket;
 
 private:
+    /// On the send thread, before it sends: connects, within the time limit, and starts the receive thread.
+    bool Dial();
     void ThreadFunction_Send();
     void ThreadFunction_Recv();
     bool SendFrame(MsgStream& msg);
@@ -85,7 +93,7 @@ public:
     ~TcpSocket() override { StopThreads(); }
 
 private:
-    std::unique_ptr<Link> Connect(const std::string& ip, int port) override;
+    std::unique_ptr<Link> MakeLink(const std::string& ip, int port) override;
     void ReceiveFrame() override;
     void ReceivePayload(int length);
     bool ReceiveAll(std::span<std::uint8_t> into);
@@ -105,7 +113,7 @@ public:
     std::atomic<bool> _IsConnected = false;
 
 private:
-    std::unique_ptr<Link> Connect(const std::string& ip, int port) override;
+    std::unique_ptr<Link> MakeLink(const std::string& ip, int port) override;
     void ReceiveFrame() override;
 
     /// The receive thread's.

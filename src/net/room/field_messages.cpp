@@ -26,6 +26,11 @@ void Register(BattleServer& client, SceneObject& object, int id) {
     client.sceneobjs[id] = sync;
 }
 
+const Template& TemplateOf(BattleServer& client, Kind kind) {
+    if (kind == Kind::grenade) return client.GetGrenadeTemplate();
+    return kind == Kind::medicpack ? client.GetMedicPackTemplate() : client.GetAmmoPackTemplate();
+}
+
 void SpawnObject(BattleServer& client, MsgStream& msg) {
     const int id = msg.Short();
     const auto kind = static_cast<Kind>(msg.Byte());
@@ -36,13 +41,15 @@ void SpawnObject(BattleServer& client, MsgStream& msg) {
 
     if (const auto ownThrow = client.waitsceneobjs.extract(waitingKey)) {
         if (ownThrow.mapped()) Register(client, ownThrow.mapped()->Object(), id);
-    } else if (kind == Kind::grenade) {
-        client.GetGrenadeTemplate().Instantiate(position, rotation.Normalized());
-    } else if (kind == Kind::medicpack || kind == Kind::ammopack) {
-        const Template& pack = kind == Kind::medicpack ? client.GetMedicPackTemplate() : client.GetAmmoPackTemplate();
-        Register(client, pack.Instantiate(position, rotation.Normalized()), id);
-    } else {
+    } else if (kind != Kind::grenade && kind != Kind::medicpack && kind != Kind::ammopack) {
         client.Complaints("sync_sceneobject").Error("error");
+    } else if (kind != Kind::grenade && client.GetSyncableSceneObject(id)) {
+        client.Complaints("sync_sceneobject").Warning("The room server throws pack {} again; refused", id);
+    } else if (client.builtFieldItems.Allows(client.Complaints("sync_sceneobject"))) {
+        SceneObject& copy = TemplateOf(client, kind).Instantiate(position, rotation.Normalized());
+        client.builtFieldItems.Count(copy);
+        // A grenade's copy has no id: nothing is ever asked of it.
+        if (kind != Kind::grenade) Register(client, copy, id);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace anvil {
 
-/// One channel to the room server. A failure shows only in `IsConnected`, and nothing reconnects:
+/// One channel to the room server. A failure shows only in `IsConnected` and `IsDown`, and nothing reconnects:
 /// each connection takes a new object. This base has no transport: it never starts.
 class SocketClient {
 public:
@@ -18,7 +18,8 @@ public:
     /// Queues the message, or drops it while there is no connection. The base throws.
     virtual void AddSendMsg(MsgStream msg);
     virtual void Terminal() {}
-    /// Blocks until the connection is made or has failed.
+    /// Begins to dial, on a thread of the socket's own, and never waits. False when it cannot begin: an
+    /// address that is no number. What is queued meanwhile goes out once the connection is made.
     virtual bool Startup(const std::string& /*ip*/, int /*port*/) { return false; }
     /// The oldest received message. Pings never get this far.
     virtual std::optional<MsgStream> PickOneMsg() { return std::nullopt; }
@@ -29,6 +30,11 @@ public:
     virtual bool Overflowed() const { return false; }
 
     bool IsConnected() const { return isConnected; }
+    /// Started, and neither connected nor failed yet.
+    bool IsDialling() const { return dialling; }
+    /// Neither connected nor dialling: the link has failed, or never began. (Read in this order, since the dial
+    /// marks itself connected before it stops dialling.)
+    bool IsDown() const { return !dialling && !isConnected; }
     void Disconnected() { isConnected = false; }
     /// Milliseconds from the last answered ping to its answer; 0 before the first.
     int Ping() const { return mPing; }
@@ -41,6 +47,7 @@ protected:
     bool HandlePing(MsgStream& ping);
 
     std::atomic<bool> isConnected = false;
+    std::atomic<bool> dialling = false;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -53,7 +53,9 @@ void ReplayShot(BattleServer& client, MsgStream& msg) {
     const Vector3 position = msg.Xyz();
     const Quaternion rotation = msg.Xyzw();
     const Vector3 direction = msg.Xyz();
-    if (vehicle && Check(client, IsUsable(position) && IsFinite(rotation) && IsUsable(direction), "main_gun_shot")) {
+    if (vehicle && Check(client, IsUsable(position) && IsFinite(rotation) && IsUsable(direction), "main_gun_shot") &&
+        client.replayedShots.Allows(client.Complaints("main_gun_shot"))) {
+        client.replayedShots.Count();
         vehicle->SyncUserShoot(weapon, useMuzzle, position, rotation.Normalized(), direction);
     }
 }

@@ -15,19 +15,52 @@ using Json = nlohmann::json;
     throw std::runtime_error(std::string("the document's \"") + key + "\" is not " + expected);
 }
 
-/// The tree of a deep or long document costs far more than its text, and its parse would stall the frame, so such a
-/// document is refused as soon as it shows itself for what it is. A server's documents are a few kilobytes.
+/// Counts and measures a document as it is read, building nothing, and refuses it as soon as it shows itself for
+/// what it is. Each key and each value counts once; an object or a list counts where it opens.
+class Measure : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return Value(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Value() {
+        if (depth > JsonRecord::MAX_DEPTH) throw std::runtime_error("the document is nested too deep");
+        if (++values > JsonRecord::MAX_VALUES) throw std::runtime_error("the document holds too many values");
+        return true;
+    }
+    bool Open() {
+        Value();
+        ++depth;
+        return true;
+    }
+    bool Close() {
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
+    int values = 0;
+};
+
+/// The tree of a deep or long document costs far more than its text, and its parse would stall the frame, so the
+/// text is measured first. A server's documents are a few kilobytes.
 Json ParseSane(const std::string& text) {
     if (text.size() > JsonRecord::MAX_BYTES) throw std::runtime_error("the document is too large");
-    int values = 0;
-    return Json::parse(
-        text,
-        [&values](int depth, Json::parse_event_t, const Json&) {
-            if (depth > JsonRecord::MAX_DEPTH) throw std::runtime_error("the document is nested too deep");
-            if (++values > JsonRecord::MAX_VALUES) throw std::runtime_error("the document holds too many values");
-            return true;
-        },
-        false);
+    Measure measure;
+    // Text that is not JSON at all parses as a discarded value, which is no object.
+    Json::sax_parse(text, &measure);
+    return Json::parse(text, nullptr, false);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t MAX_BYTES = 128 << 10;
     /// Of objects and lists nested in the document.
     static constexpr int MAX_DEPTH = 32;
-    /// Keys and values, each counted.
+    /// Keys and values, each counted; an object or a list is one value, whatever it holds.
     static constexpr int MAX_VALUES = 10000;
 
     explicit JsonRecord(const std::string& text);

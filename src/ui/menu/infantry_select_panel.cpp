@@ -131,7 +131,8 @@ void UIInfantrySelectPanel::OnEnqueueReply(const RpcRespone& reply) {
     time = answer == QUEUED ? Time::Now() : 0;
     if (answer == QUEUED || answer == IGNORED) return;
     m_eMatchState = EMatchState::None;
-    UIManager::Instance()->ShowDialog(answer == FEATURE_CLOSED ? "功能关闭" : "服务器爆满，请稍后再试，去玩玩单人版吧");
+    if (!reply.ok) return UIManager::Instance()->ShowDialog(NO_GATEWAY);
+    UIManager::Instance()->ShowDialog(answer == FEATURE_CLOSED ? "功能关闭" : SERVER_FULL);
 }
 
 void UIInfantrySelectPanel::LeaveQueue() {

@@ -67,6 +67,11 @@ public:
     static void SaveGameSettings();
     static bool IsLargeEntry(const WeaponManager::EntryPtr& entry);
 
+    /// The dialogs of a match that is not made: the gateway's own refusal or match error, and a gateway that is
+    /// not configured, cannot be reached or does not answer in time.
+    static constexpr const char* SERVER_FULL = "服务器爆满，请稍后再试，去玩玩单人版吧";
+    static constexpr const char* NO_GATEWAY = "无法连接服务器，请检查网络后再试";
+
     void OnCreate() override { ins = this; }
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -107,6 +107,11 @@ void GatewayStandIn::Answer(const std::string& name, std::optional<std::string> 
     answers[name] = std::move(json);
 }
 
+void GatewayStandIn::FallSilent(bool silence) {
+    const auto lock = server.Lock();
+    silent = silence;
+}
+
 void GatewayStandIn::MatchInto(int roomPort, int players) {
     const auto lock = server.Lock();
     matchRoomPort = roomPort;
@@ -161,7 +166,7 @@ void GatewayStandIn::OnCall(const Call& call) {
     calls.push_back(call);
     const bool isLogin = call.name == "login.login" && !answers.contains(call.name);
     const std::optional<std::string> answer = answers.contains(call.name) ? answers[call.name] : "";
-    if (!answer) return;
+    if (!answer || silent) return;
 
     rpc::RpcPackage package;
     package.mutable_response()->set_id(call.id);

@@ -42,6 +42,9 @@ public:
 
     /// Answers the calls of that name with this text from now on; with nothing, never.
     void Answer(const std::string& name, std::optional<std::string> json);
+    /// Answers no call at all while it is silent, though it keeps its connections open and reads them, as a
+    /// gateway that has stalled, or whose half of a link is gone, would.
+    void FallSilent(bool silent = true);
     /// Sends the queued players to the room whenever there are that many.
     void MatchInto(int roomPort, int players);
     /// Calls every client, with a JSON payload.
@@ -70,6 +73,7 @@ private:
     int matchRoomPort = 0;
     int matchSize = 0;
     std::vector<Bytes> flood;
+    bool silent = false;
     /// Last, so that its thread ends before the rest goes.
     LoopbackServer server;
 };

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/platform/log.h"
+#include "support/engine/fresh_process.h"
 
 namespace anvil {
 namespace {
 
 constexpr int TICK_MILLISECONDS = 10;
+/// What a test looks at of the first bytes that an admitted connection sends.
+constexpr std::size_t ADMITTED_BYTES = 4096;
 
 int BindLoopback(int type, int& port) {
     const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
@@ -34,6 +38,7 @@ LoopbackServer::LoopbackServer(Handlers handlers)
       listener(BindLoopback(SOCK_STREAM, tcpPort)),
       udp(BindLoopback(SOCK_DGRAM, udpPort)) {
     listen(listener, SOMAXCONN);
+    ExpectThreadsLabel();
     thread = std::thread(&LoopbackServer::Run, this);
 }
 
@@ -168,6 +173,27 @@ void DeafListener::Fill() {
     }
     // The handshakes are the kernel's, on loopback: done at once.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+Bytes DeafListener::Admit(std::chrono::milliseconds timeLimit) {
+    for (const int filler : std::exchange(fillers, {})) close(filler);
+    constexpr int POLL_MILLISECONDS = 20;
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    std::vector<int> admitted;
+    Bytes received(ADMITTED_BYTES);
+    ssize_t count = 0;
+    while (count <= 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, POLL_MILLISECONDS) > 0)
+            admitted.push_back(accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+        // The fillers' connections have closed, and give nothing.
+        for (const int connection : admitted) {
+            if (count <= 0) count = recv(connection, received.data(), received.size(), MSG_DONTWAIT);
+        }
+    }
+    for (const int connection : admitted) close(connection);
+    received.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    return received;
 }
 
 Bytes FromHex(std::string_view digits) {

@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -82,6 +83,9 @@ public:
     int Port() const { return port; }
     /// Takes the last places in its queue of connections.
     void Fill();
+    /// Gives up its own places and from then on accepts, so that a connect that waited is answered when the kernel
+    /// tries again. Answers the first bytes that one of them sends, or nothing after `timeLimit`.
+    Bytes Admit(std::chrono::milliseconds timeLimit);
 
 private:
     int port = 0;

@@ -1,0 +1,109 @@
+#include "bench/boat_meter.h"
+
+#include <algorithm>
+
+#include "actors/actor.h"
+#include "actors/actor_manager.h"
+#include "ai/ai_actor_controller.h"
+#include "ai/pathfinding_manager.h"
+#include "engine/core.h"
+#include "vehicles/boat.h"
+
+namespace anvil {
+namespace {
+
+bool IsBot(const Actor* soldier) {
+    return soldier && dynamic_cast<const AiActorController*>(soldier->controller.Get());
+}
+
+/// Also those destroyed, unless `afloat`.
+template <class Visit>
+void ForEachBoat(bool afloat, Visit visit) {
+    for (const Vehicle* vehicle : ActorManager::instance->vehicles)
+        if (const auto* boat = dynamic_cast<const Boat*>(vehicle); boat && !(afloat && boat->dead)) visit(*boat);
+}
+
+}  // namespace
+
+void BoatMeter::Observe() {
+    ForEachBoat(false, [&](const Boat& boat) {
+        Watch& watch = watches.try_emplace(boat.Id(), Watch{.last = boat.Object().Position()}).first->second;
+        FollowCrew(boat, watch);
+        FollowHelm(boat, watch);
+    });
+}
+
+void BoatMeter::FollowCrew(const Boat& boat, Watch& watch) {
+    const Vector3 position = boat.Object().Position();
+    if (!watch.manned && !boat.IsEmpty()) {
+        watch.manned = true;
+        watch.mannedAt = Time::Now();
+        watch.mannedFrom = position;
+        watch.farthest = 0;
+    }
+    if (!watch.manned) return;
+    watch.farthest = Max(watch.farthest, Distance(position, watch.mannedFrom));
+    if (!boat.IsEmpty()) return;
+    watch.manned = false;
+    if (Time::Now() - watch.mannedAt <= GIVEN_UP_SECONDS && watch.farthest < GIVEN_UP_METRES) ++givenUp;
+}
+
+void BoatMeter::FollowHelm(const Boat& boat, Watch& watch) {
+    const Vector3 position = boat.Object().Position();
+    Actor* atHelm = IsBot(boat.Driver()) ? boat.Driver() : nullptr;
+    if (watch.helmsman && watch.helmsman.Get() != atHelm) EndTrip(boat, watch);
+    if (atHelm && !watch.helmsman) {
+        watch.helmsman = atHelm;
+        watch.metres = 0;
+    }
+    if (watch.helmsman) watch.metres += Distance(watch.last, position);
+    watch.last = position;
+}
+
+void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
+    const Actor& helmsman = *watch.helmsman;
+    watch.helmsman = nullptr;
+    if (watch.metres < TRIP_METRES) return;
+    ++endedTrips;
+    if (helmsman.dead)
+        ++ended.driverKilled;
+    else if (PathfindingManager::WaterDepthAt(helmsman.Position()) > DEEP_WATER)
+        ++ended.deepWater;
+    else if (boat.stuck)
+        ++ended.stuck;
+    else
+        ++ended.landed;
+}
+
+void BoatMeter::SoldierDied(const Actor& soldier) {
+    if (PathfindingManager::WaterDepthAt(soldier.Position()) > DEEP_WATER) ++deepWaterDeaths;
+}
+
+int BoatMeter::Trips() const {
+    return endedTrips + TripEnds().underWay;
+}
+
+BoatMeter::Ends BoatMeter::TripEnds() const {
+    Ends ends = ended;
+    ends.underWay = static_cast<int>(std::ranges::count_if(
+        watches, [](const auto& entry) { return entry.second.helmsman && entry.second.metres >= TRIP_METRES; }));
+    return ends;
+}
+
+int BoatMeter::Afloat() {
+    int count = 0;
+    ForEachBoat(true, [&](const Boat&) { ++count; });
+    return count;
+}
+
+int BoatMeter::OutOfReach() {
+    int count = 0;
+    ForEachBoat(true, [&](const Boat& boat) {
+        if (boat.IsEmpty() &&
+            !PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+            ++count;
+    });
+    return count;
+}
+
+}  // namespace anvil

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+
+namespace anvil {
+
+class Actor;
+class Boat;
+
+/// Follows every boat of an offline battle: the trips that bots steer, how each ends, the boardings given up on the
+/// mooring, and whether the boats are left where the next squad can wade out to them. Like `BattleMeter`, it only
+/// looks.
+class BoatMeter {
+public:
+    /// A trip runs while one bot holds the helm, and counts from this many metres on.
+    static constexpr float TRIP_METRES = 20;
+    /// A squad that gets out again this soon, with the boat moved less than `GIVEN_UP_METRES`, has given it up.
+    static constexpr float GIVEN_UP_SECONDS = 20;
+    static constexpr float GIVEN_UP_METRES = 5;
+    /// Water deeper than this, down to the sea bed, is more than a soldier can wade in.
+    static constexpr float DEEP_WATER = 1.5f;
+
+    struct Ends {
+        /// Out in water a soldier can wade or stand in.
+        int landed = 0;
+        /// Out in deep water, the helmsman alive.
+        int deepWater = 0;
+        int driverKilled = 0;
+        /// Given up as stuck.
+        int stuck = 0;
+        /// Still at the helm when the battle ends.
+        int underWay = 0;
+    };
+
+    int givenUp = 0;
+    int deepWaterDeaths = 0;
+
+    /// Call after every frame.
+    void Observe();
+    /// A soldier has just died, who was not seated in the frame before.
+    void SoldierDied(const Actor& soldier);
+
+    /// Those that ended, and those still under way.
+    int Trips() const;
+    Ends TripEnds() const;
+
+    /// Boats that are not destroyed, and those of them with nobody aboard that no soldier can wade up to.
+    static int Afloat();
+    static int OutOfReach();
+
+private:
+    struct Watch {
+        /// Since the first soldier got in, to the boat's being empty again.
+        bool manned = false;
+        float mannedAt = 0;
+        Vector3 mannedFrom;
+        float farthest = 0;
+        /// The bot at the helm, and how far he has taken her.
+        Ref<Actor> helmsman;
+        float metres = 0;
+        Vector3 last;
+    };
+
+    void FollowCrew(const Boat& boat, Watch& watch);
+    void FollowHelm(const Boat& boat, Watch& watch);
+    void EndTrip(const Boat& boat, Watch& watch);
+
+    int endedTrips = 0;
+    Ends ended;
+    // By the boat's id.
+    std::map<int, Watch> watches;
+};
+
+}  // namespace anvil

@@ -1,0 +1,88 @@
+#include "engine/render/camera.h"
+#include "player/fps_actor_controller.h"
+#include "ui/battle/loadout_ui.h"
+#include "vehicles/boat.h"
+#include "vehicles/vehicle_test.h"
+#include "vehicles/water_level.h"
+
+namespace anvil {
+namespace {
+
+class GettingOutTest : public VehicleTest {
+protected:
+    static constexpr float SURFACE = 3;
+    /// The shore runs along the boat's left: ground in wading depth beyond this, 3 m of sea this side of it.
+    static constexpr float SHORE_EDGE = -1.3f;
+    static constexpr float SHORE_DEPTH = 0.3f;
+
+    void StartAtTheShore() {
+        StartBattle({.build = [] {
+            SceneObject::Create("Sea", {0, SURFACE, 0}).Add<WaterLevel>();
+            const float top = SURFACE - SHORE_DEPTH;
+            AddBlock({SHORE_EDGE - 50, top / 2, 0}, {100, top, 100});
+        }});
+    }
+
+    static Actor& Player() { return *FpsActorController::instance->actor; }
+
+    void DeployPlayer(Vector3 at) {
+        ASSERT_TRUE(RunUntil(LoadoutUi::IsOpen, 3));
+        FpsActorController::instance->CloseLoadout();
+        Player().SpawnAt(at);
+        RunSeconds(1);
+    }
+};
+
+TEST_F(GettingOutTest, AWholeCrewGettingOutOfABoatWithTheSeaOnItsRightStandsOnTheShore) {
+    StartAtTheShore();
+    DeployPlayer({SHORE_EDGE - 3, SURFACE - SHORE_DEPTH, 0});
+    Boat& boat = Place<Boat>(VehicleKind::Boat, {0, SURFACE, 0});
+    ASSERT_TRUE(Player().EnterSeat(boat.seats[0]));
+    std::vector<Actor*> crew{&Player()};
+    for (std::size_t seat = 1; seat < boat.seats.size(); ++seat)
+        crew.push_back(Board(boat, static_cast<int>(seat)).actor);
+    RunSeconds(1);
+    ASSERT_LT(std::abs(PositionOf(boat).x), 0.1f) << "the boat drifted";
+
+    // As a squad does, all in the same frame.
+    for (Actor* soldier : crew) soldier->LeaveSeat(false);
+    RunSeconds(5);
+    for (std::size_t seat = 0; seat < crew.size(); ++seat) {
+        const Actor& soldier = *crew[seat];
+        SCOPED_TRACE(Format("seat {}", seat));
+        EXPECT_FALSE(soldier.dead);
+        EXPECT_FALSE(soldier.fallenOver) << "he swims";
+        EXPECT_LT(soldier.Position().x, SHORE_EDGE) << "he is not on the shore";
+        EXPECT_LT(WaterLevel::Depth(soldier.Position()), SHORE_DEPTH + 0.1f);
+        for (std::size_t other = 0; other < seat; ++other)
+            EXPECT_GT(Distance(soldier.Position(), crew[other]->Position()), 0.5f) << "on top of seat " << other;
+    }
+    EXPECT_EQ(Camera::Main(), FpsActorController::instance->fpCamera);
+}
+
+TEST_F(GettingOutTest, OnDryGroundEverySeatKeepsItsOwnExitUnlessAnotherVehicleStandsThere) {
+    StartBattle();
+    const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
+    for (const VehicleKind kind :
+         {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank, VehicleKind::Helicopter, VehicleKind::Boat}) {
+        Vehicle& vehicle = Place(kind);
+        SCOPED_TRACE(vehicle.Object().name);
+        for (const Seat* seat : vehicle.seats) {
+            const Vector3 own = seat->Object().TransformPoint(seat->exitOffset);
+            EXPECT_EQ(vehicle.ExitPosition(*seat, soldier), own) << "seat " << seat->seatid;
+        }
+        Destroy(&vehicle.Object());
+        RunFrames();
+    }
+
+    // Another jeep parked over the driver's own exit.
+    Vehicle& jeep = Place(VehicleKind::Jeep);
+    const Seat& driver = *jeep.seats[0];
+    const Vector3 door = driver.Object().TransformPoint(driver.exitOffset);
+    const Vehicle& other = Place(VehicleKind::Jeep, door.WithY(0) - jeep.Object().Right() * 0.6f);
+    const Vector3 exit = other.Object().InverseTransformPoint(jeep.ExitPosition(driver, soldier));
+    EXPECT_TRUE(std::abs(exit.x) > other.ramSize.x || std::abs(exit.z) > other.ramSize.z);
+}
+
+}  // namespace
+}  // namespace anvil
