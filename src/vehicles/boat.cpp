@@ -16,6 +16,12 @@ constexpr float LIFT_LEVER = 1;
 constexpr float REVERSE_THRUST = 0.15f;
 constexpr float BEACHED_PITCH = 0.7f;
 constexpr float STEERING_PITCH_GAIN = 0.5f;
+/// Below this speed over the ground a boat with nobody at the helm drops anchor where she is.
+constexpr float ANCHOR_SPEED = 0.5f;
+/// The pull of the anchor line, per metre that she lies off the anchor, and its damping, per metre a second: about
+/// critically damped, so that she settles without swinging, and holds within a metre against a steep bed.
+constexpr float ANCHOR_STIFFNESS = 4;
+constexpr float ANCHOR_DAMPING = 4;
 
 }  // namespace
 
@@ -33,6 +39,7 @@ void Boat::DriverEntered() {
 void Boat::OnFixedStep() {
     Vehicle::OnFixedStep();
     Float();
+    HoldAtAnchor();
     float targetPitch = HasDriver() ? BEACHED_PITCH : 0;
     if (inWater && HasDriver()) targetPitch = Drive(Driver()->controller->BoatInput());
     GlideEnginePitch(audioPitch, targetPitch, Time::FIXED_STEP);
@@ -50,6 +57,21 @@ void Boat::Float() {
         ++afloat;
     }
     inWater = afloat >= MIN_POINTS_AFLOAT;
+}
+
+void Boat::HoldAtAnchor() {
+    const Vector3 drift = Extensions::ToGround(rigidbody->Velocity());
+    if (HasDriver()) {
+        anchored = false;
+        return;
+    }
+    if (!anchored && drift.Length() < ANCHOR_SPEED) {
+        anchored = true;
+        anchor = Object().Position();
+    }
+    if (!anchored) return;
+    const Vector3 off = Extensions::ToGround(Object().Position() - anchor);
+    rigidbody->AddForce(-(off * ANCHOR_STIFFNESS + drift * ANCHOR_DAMPING), ForceMode::Acceleration);
 }
 
 float Boat::Drive(Vector2 input) {

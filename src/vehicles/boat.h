@@ -19,6 +19,10 @@ public:
 
     bool inWater = false;
     float audioPitch = 1;
+    /// With nobody at the helm and hardly moving, she lies at anchor here, and neither the slope of the bed nor the
+    /// crew wading off pushes her into deep water.
+    bool anchored = false;
+    Vector3 anchor;
 
     void OnCreate() override;
     void OnFixedStep() override;
@@ -28,6 +32,7 @@ protected:
 
 private:
     void Float();
+    void HoldAtAnchor();
     /// Answers the pitch that the engine should have.
     float Drive(Vector2 input);
 };
