@@ -74,6 +74,11 @@ void BattleMeter::CountDeaths() {
         if (known.alive && soldier->dead) {
             ++deaths;
             if (!known.seated) boats.SoldierDied(*soldier);
+            known.diedAt = Time::Now();
+        }
+        if (!soldier->dead && known.diedAt) {
+            longestDeath = std::max(longestDeath, Time::Now() - *known.diedAt);
+            known.diedAt.reset();
         }
         known.alive = !soldier->dead;
         known.seated = soldier->IsSeated();
@@ -115,6 +120,14 @@ void BattleMeter::SampleProgress(const Actor& bot, bool hasPath) {
     if (trail.size() <= STUCK_SAMPLES) return;
     stuckShare.Add(hasPath && Distance(trail.front(), trail.back()) < STUCK_DISTANCE);
     trail.pop_front();
+}
+
+float BattleMeter::LongestDeath() const {
+    float longest = longestDeath;
+    for (const auto& [id, soldier] : soldiers) {
+        if (soldier.diedAt) longest = std::max(longest, Time::Now() - *soldier.diedAt);
+    }
+    return longest;
 }
 
 std::uint64_t BattleMeter::Hash() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "bench/boat_meter.h"
 #include "engine/math/vector.h"
@@ -37,6 +38,8 @@ public:
     float AliveShare() const { return aliveShare.Mean(); }
     /// The share of the living bots on foot that hold a path, yet have got nowhere for ten seconds.
     float StuckShare() const { return stuckShare.Mean(); }
+    /// In game seconds, the longest that a soldier who died while watched has stayed dead, to his return or to now.
+    float LongestDeath() const;
 
     static bool HasLivingBot();
     /// Of every soldier's and vehicle's state at this moment.
@@ -54,6 +57,8 @@ private:
     struct Soldier {
         bool alive = false;
         bool seated = false;
+        /// The game time of his death, while he is dead and was seen to die.
+        std::optional<float> diedAt;
         /// One position a second, while it has been alive and on foot.
         std::deque<Vector3> trail;
     };
@@ -71,6 +76,7 @@ private:
 
     Average aliveShare;
     Average stuckShare;
+    float longestDeath = 0;
     float nextSampleTime = 0;
 };
 

@@ -13,8 +13,15 @@ public:
     /// The time over which a full flash fades.
     float m_fMaxTime = 1;
     Ref<Image> m_pImage;
+    /// Until a hit gives the team's.
+    static constexpr Color FIRST_COLOR{0, 0, 0.7f};
     static inline float m_fTime = 0;
-    static inline Color m_vColor{0, 0, 0.7f};
+    static inline Color m_vColor = FIRST_COLOR;
+    /// No flash under way.
+    static void ResetStatics() {
+        m_fTime = 0;
+        m_vColor = FIRST_COLOR;
+    }
 
     static void Play(int iTeam);
 

@@ -119,8 +119,10 @@ void AiActorController::GiveOrders() {
     }
     SpawnPoint* closest = squad->ClosestSpawnPoint();
     // A squad that takes a boat keeps to the point it takes it for: the nearest is the one it leaves, or one it passes.
-    if (squad->HasVehicle() && typeid(*squad->squadVehicle) == typeid(Boat) && squad->HasTargetSpawnPoint())
-        closest = squad->targetSpawnPoint;
+    if (squad->HasVehicle() && squad->HasTargetSpawnPoint()) {
+        const Vehicle& vehicle = *squad->squadVehicle;
+        if (typeid(vehicle) == typeid(Boat)) closest = squad->targetSpawnPoint;
+    }
     if (!closest) return;
 
     const bool closestIsTarget = squad->targetSpawnPoint == closest;

@@ -23,6 +23,7 @@ public:
     /// Below this health a soldier wants a medipack.
     static constexpr float LOW_HEALTH = 80;
     static inline int nextNumber = 1;
+    static void ResetStatics() { nextNumber = 1; }
 
     Ref<AiActorController> leader;
     Members members;

@@ -17,6 +17,12 @@ public:
     static void CleanWhenLevelChanged() { bloodParticle.Clean(); }
 
     static inline SceneObjectPoolLite bloodParticle{BLOOD_POOL_SIZE};
+    /// Forgets the pool's objects and the camera, as a new process knows none.
+    static void ResetStatics() {
+        bloodParticle = SceneObjectPoolLite(BLOOD_POOL_SIZE);
+        mainCamCache = nullptr;
+        frameCount2 = 0;
+    }
 
 private:
     static inline Ref<Camera> mainCamCache;

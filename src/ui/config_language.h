@@ -12,6 +12,11 @@ struct ConfigLanguage : ConfigBase {
     /// The language whose table `Get` loads.
     static inline std::string LanguageType = "cn";
     static std::optional<ConfigLanguage> ins;
+    /// The next `Get` loads the table again.
+    static void ResetStatics() {
+        LanguageType = "cn";
+        ins.reset();
+    }
 
     std::string WinText;
 

@@ -38,6 +38,8 @@ public:
     static inline Ref<OptionsUi> instance;
     /// None until it is first asked for.
     static std::optional<Options> options;
+    /// None again: the next ask reads the stored difficulty afresh.
+    static void ResetStatics() { options.reset(); }
 
     Ref<Text> fieldOfViewLabel;
     Ref<Slider> fieldOfView;

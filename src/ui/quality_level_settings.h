@@ -17,6 +17,11 @@ public:
     /// The level applied last.
     static inline Level level = Level::Low;
     static inline int levelInt = LevelLowInt;
+    /// Low, as before the first menu visit chooses.
+    static void ResetStatics() {
+        level = Level::Low;
+        levelInt = LevelLowInt;
+    }
 
     static void CheckAutoQualitySettings();
     static void ApplyQualitySettings(Level wanted);

@@ -89,8 +89,9 @@ TEST_F(PoseTest, EveryParameterAndLayerGivesAPoseOfItsOwnAndResetEndsIt) {
     StartBattle();
     std::vector<Actor*> line;
     for (int i = 0; i < std::ssize(DRILLS); ++i) {
-        const Vector3 place(static_cast<float>(i / PER_ROW) * ROW_SPACING + static_cast<float>(i % PER_ROW) * 1.3f, 0,
-                            0);
+        const int row = i / PER_ROW;
+        const int column = i % PER_ROW;
+        const Vector3 place(static_cast<float>(row) * ROW_SPACING + static_cast<float>(column) * 1.3f, 0, 0);
         const bool armed = i < 2 * PER_ROW;
         Actor& soldier = *line.emplace_back(&SpawnSoldier(i % 2, place, {armed ? "RK-44" : ""}));
         // From here on the test plays the soldier's part toward the animator.

@@ -1,4 +1,5 @@
 #include "bench/bot_battle.h"
+#include "actors/actor_manager.h"
 #include "bench/battle_meter.h"
 #include "content/content.h"
 #include "content/maps/maps.h"
@@ -10,6 +11,8 @@ namespace {
 
 /// Drawing them all would take minutes without a graphics card.
 constexpr int FRAMES_PER_DRAW = 20;
+/// Seconds beyond a full respawn wait that a soldier may stay dead: a frame's rounding, with room to spare.
+constexpr float DEATH_MARGIN = 1;
 
 /// Whole battles on the real maps, as the benchmark runs them.
 class BotBattleTest : public EngineTest {
@@ -34,6 +37,9 @@ protected:
         EXPECT_GE(meter.deaths, 15);
         EXPECT_GE(meter.captures[0] + meter.captures[1], 2);
         EXPECT_GT(meter.AliveShare(), 0.5f);
+        // A soldier who dies just after a wave waits out the least time dead, then the next wave; a team that holds a
+        // point always has one to come back at.
+        EXPECT_LE(meter.LongestDeath(), ActorManager::instance->spawnTime + ActorManager::MIN_DEAD_TIME + DEATH_MARGIN);
         EXPECT_LT(meter.StuckShare(), 0.02f);
         EXPECT_GT(meter.metres.car, 250);
         EXPECT_GT(meter.metres.tank, 75);

@@ -45,7 +45,9 @@ TEST_P(UiKitTest, EveryWidgetAndIconIsDrawn) {
     AddDropdown(window, "Dropdown", row(), {"低_高", "Low_High"});
 
     for (int icon = 1; icon <= static_cast<int>(Icon::Nothing); ++icon) {
-        const Vector2 offset(516 + (icon - 1) % 7 * 87, -20 - (icon - 1) / 7 * 87);
+        const int iconRow = (icon - 1) / 7;
+        const int iconColumn = (icon - 1) % 7;
+        const Vector2 offset(516 + iconColumn * 87, -20 - iconRow * 87);
         AddTouchFace(canvas, "Face", At(TOP_LEFT, offset, {80, 80}), static_cast<Icon>(icon));
         const auto& pixels = IconSprite(static_cast<Icon>(icon)).texture->Pixels().pixels;
         EXPECT_GT(std::ranges::count(pixels, 255, &Pixel::a), 400) << "icon " << icon;

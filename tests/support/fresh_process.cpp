@@ -1,13 +1,20 @@
 #include "support/fresh_process.h"
 
+#include "actors/take_damage_effect.h"
 #include "ads/ad_mgr.h"
 #include "ads/sdk_hosts.h"
+#include "ai/squad.h"
 #include "net/gateway/client_rpc_wrapper.h"
+#include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
+#include "net/room/public_data.h"
 #include "net/web/config_dyncmic_client.h"
 #include "net/web/menu_documents.h"
+#include "ui/config_language.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/scene_game_login.h"
+#include "ui/options_ui.h"
+#include "ui/quality_level_settings.h"
 #include "ui/run_forever.h"
 
 namespace anvil {
@@ -25,6 +32,13 @@ void ResetGameState() {
     VersionBlocker::ResetStatics();
     ADMgr::ResetStatics();
     BuglyDebuger::ResetStatics();
+    TakeDamageEffect::ResetStatics();
+    Squad::ResetStatics();
+    RpcClient::ResetStatics();
+    PublicData::ResetStatics();
+    ConfigLanguage::ResetStatics();
+    OptionsUi::ResetStatics();
+    QualityLevelSettings::ResetStatics();
 }
 
 }  // namespace anvil

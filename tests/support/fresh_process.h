@@ -1,17 +1,26 @@
 #pragma once
 
+#include "foundation/global_cache.h"
 #include "foundation/memory_pool.h"
 #include "foundation/pacing.h"
 #include "foundation/scene_object_pool.h"
+#include "foundation/services/graph_style.h"
+#include "foundation/services/service.h"
+#include "foundation/storage/byte_storage.h"
 #include "support/engine/fresh_process.h"
 
 namespace anvil {
 
-/// The foundation's share of a new process: no spare arrays or objects, and the steady clock.
+/// The foundation's share of a new process: no spare arrays or objects, the steady clock, the services' numbering,
+/// layout and styles.
 inline void ResetFoundationState() {
     MemoryPool::ResetStatics();
     PacingClock::ResetStatics();
     SceneObjectPool::ResetStatics();
+    GlobalCache::ResetStatics();
+    Tessary::Framework::C0::ResetStatics();
+    Tessary::Framework::GraphStyle::ResetStatics();
+    Tessary::Service::ByteStorage::ByteStorageInstaller::ResetStatics();
 }
 
 /// Everything that a game test program keeps from one test to the next: the engine's and the foundation's state, and

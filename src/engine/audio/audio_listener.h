@@ -9,6 +9,7 @@ class AudioListener : public Component {
 public:
     /// Scales all sound of the program.
     static inline float volume = 1;
+    static void ResetStatics() { volume = 1; }
 
     static AudioListener* Current();
 

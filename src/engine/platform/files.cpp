@@ -23,6 +23,26 @@ constexpr std::string_view TEMPORARY_MARK = ".partial-";
 constexpr std::size_t TEMPORARY_LETTERS = 6;
 
 std::string dataFolder;
+WriteStep failingStep = WriteStep::None;
+
+/// Whether a test has made this step fail; the step then reports an input or output error.
+bool Planted(WriteStep step) {
+    if (failingStep != step) return false;
+    errno = EIO;
+    return true;
+}
+
+// The system calls of the steps that a test can make fail; a failed close has still given the descriptor back.
+int Sync(int descriptor) {
+    return Planted(WriteStep::Sync) ? -1 : fsync(descriptor);
+}
+int CloseDescriptor(int descriptor) {
+    const int closed = close(descriptor);
+    return Planted(WriteStep::Close) ? -1 : closed;
+}
+int Rename(const std::string& from, const std::string& to) {
+    return Planted(WriteStep::Rename) ? -1 : rename(from.c_str(), to.c_str());
+}
 
 class Descriptor {
 public:
@@ -33,7 +53,7 @@ public:
 
     explicit operator bool() const { return descriptor >= 0; }
     int Get() const { return descriptor; }
-    bool Close() { return descriptor >= 0 && close(std::exchange(descriptor, -1)) == 0; }
+    bool Close() { return descriptor >= 0 && CloseDescriptor(std::exchange(descriptor, -1)) == 0; }
 
     bool WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) {
@@ -105,10 +125,7 @@ bool Write(const std::string& path, std::string_view bytes) {
     std::string temporary = path + std::string(TEMPORARY_MARK) + std::string(TEMPORARY_LETTERS, 'X');
     Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return false;
-    if (file.WriteAll(bytes) && fsync(file.Get()) == 0 && file.Close() &&
-        rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
-    }
+    if (file.WriteAll(bytes) && Sync(file.Get()) == 0 && file.Close() && Rename(temporary, path) == 0) return true;
     Remove(temporary);
     return false;
 }
@@ -138,6 +155,15 @@ void RemoveTemporaries(const std::string& path) {
     for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
         if (isTemporary(entry)) Remove(entry.path());
     }
+}
+
+void FailWritesAt(WriteStep step) {
+    failingStep = step;
+}
+
+void ResetStatics() {
+    dataFolder.clear();
+    failingStep = WriteStep::None;
 }
 
 }  // namespace anvil::Files

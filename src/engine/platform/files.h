@@ -33,4 +33,11 @@ void Remove(const std::string& path);
 /// Call it only where no other write of `path` can be under way.
 void RemoveTemporaries(const std::string& path);
 
+/// The steps of `Write` after the bytes are in the temporary file, each of which a failing disk can fail.
+enum class WriteStep { None, Sync, Close, Rename };
+/// For tests: every later `Write` fails at that step as the system would report it, until `ResetStatics`.
+void FailWritesAt(WriteStep step);
+/// Puts back what a new process has: no data folder, and writes that fail at no step.
+void ResetStatics();
+
 }  // namespace anvil::Files

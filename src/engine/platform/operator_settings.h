@@ -27,6 +27,8 @@ struct OperatorSettings {
     static OperatorSettings Load(const std::string& file);
     /// The settings in force. Assign to it before the game starts; threads read it without a lock.
     static OperatorSettings& Current();
+    /// The defaults in force again, as in a new process.
+    static void ResetStatics() { Current() = {}; }
 
     /// The web server's base address, without a trailing slash.
     std::string webBase;

@@ -27,4 +27,8 @@ void SetSize(int width, int height) {
     currentHeight = std::max(height, 1);
 }
 
+void ResetStatics() {
+    SetSize(REFERENCE_WIDTH, REFERENCE_HEIGHT);
+}
+
 }  // namespace anvil::Screen

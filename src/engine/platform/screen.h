@@ -16,5 +16,7 @@ float Aspect();
 
 /// Follows the window when there is one; a run without a window calls it itself. Sizes below 1 count as 1.
 void SetSize(int width, int height);
+/// Back to the reference size, as a new process has it.
+void ResetStatics();
 
 }  // namespace anvil::Screen

@@ -142,8 +142,13 @@ void Open(const std::string& file) {
 
 void Close() {
     Save();
+    ResetStatics();
+}
+
+void ResetStatics() {
     values.clear();
     path.clear();
+    changed = false;
 }
 
 }  // namespace anvil::StoredSettings

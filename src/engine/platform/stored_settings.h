@@ -27,5 +27,7 @@ bool Save();
 void Open(const std::string& file);
 /// Saves, then forgets the values and the file.
 void Close();
+/// Forgets the values and the file without saving, as a new process has none.
+void ResetStatics();
 
 }  // namespace anvil::StoredSettings

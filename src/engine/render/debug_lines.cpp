@@ -25,4 +25,9 @@ void DebugLines::Clear() {
     lines.clear();
 }
 
+void DebugLines::ResetStatics() {
+    shown = false;
+    Clear();
+}
+
 }  // namespace anvil

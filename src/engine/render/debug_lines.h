@@ -18,6 +18,8 @@ public:
     };
 
     static inline bool shown = false;
+    /// Hidden, with no line kept.
+    static void ResetStatics();
 
     /// Shows for `duration` seconds of game time, and at least in this frame.
     static void Draw(Vector3 from, Vector3 to, Color color = {1, 1, 1, 1}, float duration = 0);

@@ -47,6 +47,7 @@ public:
     static int Level();
     /// Clamped to the list.
     static void SetLevel(int index);
+    static void ResetStatics() { SetLevel(DEFAULT_LEVEL); }
     static const QualityPreset& Preset();
 };
 

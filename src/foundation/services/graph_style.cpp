@@ -23,6 +23,12 @@ GuiStyle LabelStyle(float fontSize) {
 
 }  // namespace
 
+void GraphStyle::ResetStatics() {
+    ServiceWidth = MAX_SERVICE_WIDTH;
+    for (GuiStyle* style : {&ServiceGrayBox, &LightGrayBox, &RedBox, &GreenBox, &Label16, &Label18, &Label20, &Label22})
+        *style = {};
+}
+
 void GraphStyle::_Initialize() {
     if (ServiceGrayBox.background) return;
     ServiceWidth = Min(MAX_SERVICE_WIDTH, static_cast<float>(std::max(Screen::Width(), Screen::Height())) / 2);

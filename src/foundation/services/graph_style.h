@@ -12,6 +12,8 @@ struct GraphStyle {
 
     /// Sets the rest, the first time it is called.
     static void _Initialize();
+    /// The next `_Initialize` sets the styles afresh, for the screen of that moment.
+    static void ResetStatics();
 
     static inline float ServiceWidth = MAX_SERVICE_WIDTH;
     static inline GuiStyle ServiceGrayBox;

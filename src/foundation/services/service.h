@@ -12,6 +12,8 @@ public:
     virtual void Dispose() {}
 
     const int runtimeId = ++incrementId;
+    /// The next one made is number 1 again.
+    static void ResetStatics() { incrementId = 0; }
 
 private:
     static inline std::atomic<int> incrementId = 0;

@@ -107,10 +107,14 @@ void ByteStorage::Draw() {
 }
 
 std::shared_ptr<Framework::IService> ByteStorageInstaller::Create() {
+    Apply();
+    return std::make_shared<ByteStorage>();
+}
+
+void ByteStorageInstaller::Apply() const {
     ByteArray::BigEndian = BigEndian;
     ByteBlock::BufferSize = BufferSize * 1024;
     ByteStorage::MinByteArraySize = MinByteArraySize;
-    return std::make_shared<ByteStorage>();
 }
 
 }  // namespace anvil::Tessary::Service::ByteStorage

@@ -99,6 +99,11 @@ public:
     int MinByteArraySize = DEFAULT_BYTEARRAY_SIZE;
 
     std::shared_ptr<Framework::IService> Create() override;
+    /// Puts back the layout that a default installer gives, which the classes above share.
+    static void ResetStatics() { ByteStorageInstaller().Apply(); }
+
+private:
+    void Apply() const;
 };
 
 }  // namespace anvil::Tessary::Service::ByteStorage

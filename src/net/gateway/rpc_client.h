@@ -22,6 +22,8 @@ class RpcClient final : public Singleton<RpcClient>, public RpcTcpSocket::Listen
 public:
     RpcClient();
     ~RpcClient();
+    /// The next access makes a new, unconnected client.
+    static void ResetStatics() { DestroyInstance(); }
 
     void Connect(const std::string& ip, int port) { socket.Connect(ip, port); }
     bool IsConnected() const { return socket.IsConnected(); }

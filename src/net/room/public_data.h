@@ -13,6 +13,7 @@ struct PublicData {
         return instance;
     }
     static void DestroyInstance() { ins() = {}; }
+    static void ResetStatics() { DestroyInstance(); }
 
     int port = 0;
     std::string ip;

@@ -87,6 +87,30 @@ TEST_F(StoredSettingsTest, AFullDiskOrAKillDuringASaveLeavesTheEarlierOnesWhole)
     EXPECT_EQ(StoredSettings::GetInt("MatchCount"), 1);
 }
 
+TEST_F(StoredSettingsTest, ASaveThatFailsToSyncCloseOrRenameSaysSoAndLeavesTheEarlierFileAlone) {
+    StoredSettings::SetInt("MatchCount", 1);
+    ASSERT_TRUE(StoredSettings::Save());
+    const std::optional<std::string> earlier = Files::Read(file);
+    const std::set<std::string> names = Names();
+
+    int count = 1;
+    for (const Files::WriteStep step : {Files::WriteStep::Sync, Files::WriteStep::Close, Files::WriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        StoredSettings::SetInt("MatchCount", ++count);
+        Files::FailWritesAt(step);
+        EXPECT_FALSE(StoredSettings::Save());
+        Files::FailWritesAt(Files::WriteStep::None);
+        EXPECT_EQ(Files::Read(file), earlier);
+        EXPECT_EQ(Names(), names) << "no temporary file is left";
+    }
+    EXPECT_EQ(log.Count("could not be saved"), 3);
+
+    // What failed to be saved is still to be saved.
+    EXPECT_TRUE(StoredSettings::Save());
+    Reopen();
+    EXPECT_EQ(StoredSettings::GetInt("MatchCount"), count);
+}
+
 TEST_F(StoredSettingsTest, OpeningRemovesWhatKilledSavesLeftAndNothingElse) {
     for (int kill = 1; kill <= 3; ++kill) {
         StoredSettings::SetInt("MatchCount", kill);

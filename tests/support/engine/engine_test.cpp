@@ -75,8 +75,13 @@ bool EngineTest::WaitUntil(const std::function<bool()>& done, float seconds) {
     using Clock = std::chrono::steady_clock;
     constexpr std::chrono::duration<float> PAUSE(0.005f);
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!done() && Clock::now() < deadline) {
-        engine->RunFrame(PAUSE.count());
+    // Each frame is as long as it took on the clock, as in the game, so that what waits on game time (a splash, a
+    // retry) comes as soon on the clock on a slow or busy machine as on a quick one.
+    for (auto last = Clock::now(); !done() && Clock::now() < deadline;) {
+        const auto now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine->RunFrame(std::clamp(elapsed, PAUSE.count(), Time::MAX_DELTA));
         std::this_thread::sleep_for(PAUSE);
     }
     return done();

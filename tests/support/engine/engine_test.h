@@ -44,7 +44,8 @@ protected:
     void RunSeconds(float seconds);
     /// Runs frames until `done` holds, for at most `seconds` of frame time, and answers whether it did.
     bool RunUntil(const std::function<bool()>& done, float seconds);
-    /// The same, but sleeps between frames and counts seconds on the clock: for what other threads and sockets do.
+    /// The same, but sleeps between frames, gives each frame the time it took on the clock and counts seconds on the
+    /// clock: for what other threads and sockets do.
     bool WaitUntil(const std::function<bool()>& done, float seconds = 20);
 
     void ExpectError(std::string text) { log.ExpectError(std::move(text)); }

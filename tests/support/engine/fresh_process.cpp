@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/audio/audio_listener.h"
+#include "engine/platform/files.h"
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/render_settings.h"
@@ -26,13 +31,24 @@ private:
 }  // namespace
 
 void ResetEngineState() {
-    OperatorSettings::Current() = {};
+    OperatorSettings::ResetStatics();
+    Files::ResetStatics();
+    StoredSettings::ResetStatics();
     // A test that draws makes the off-screen surface, which would otherwise live on into the next test.
     Window::Close();
-    Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
-    QualitySettings::SetLevel(QualitySettings::DEFAULT_LEVEL);
-    DebugLines::shown = false;
-    AudioListener::volume = 1;
+    Screen::ResetStatics();
+    QualitySettings::ResetStatics();
+    DebugLines::ResetStatics();
+    AudioListener::ResetStatics();
+}
+
+void ExpectThreadsLabel() {
+    // ctest says "1" or "0" for each test that tests/CMakeLists.txt registers; the programs run by hand say nothing.
+    const char* labelled = std::getenv("ANVIL_THREADS_LABEL");
+    if (!labelled || std::string_view(labelled) != "0") return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    ADD_FAILURE() << "This test starts threads, yet its suite " << (test ? test->test_suite_name() : "?")
+                  << " is not among the THREADS of its folder in tests/CMakeLists.txt, which the thread checker runs";
 }
 
 int RunTests(int argc, char** argv, void (*reset)()) {

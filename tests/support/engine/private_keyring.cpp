@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "support/engine/fresh_process.h"
 
 namespace anvil {
 namespace {
@@ -32,6 +33,8 @@ PrivateKeyring::PrivateKeyring()
       daemon({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
              {Environment(), "HOME=" + home.Path(), "XDG_DATA_HOME=" + home.Path(), "XDG_RUNTIME_DIR=" + home.Path()},
              home / "log") {
+    // The game asks the keyring from a thread of its own.
+    ExpectThreadsLabel();
     daemon.Write("a test's password");
     daemon.CloseInput();
 

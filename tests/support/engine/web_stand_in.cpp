@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/engine/fresh_process.h"
+
 namespace anvil {
 
 struct WebStandIn::State {
@@ -48,6 +50,7 @@ WebStandIn::WebStandIn() : state(std::make_unique<State>()) {
     state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port < 0) throw std::runtime_error("no loopback port for the web server");
+    ExpectThreadsLabel();
     state->thread = std::thread([this] { state->server.listen_after_bind(); });
     // Stopping a server that has not started yet does nothing.
     while (!state->server.is_running()) std::this_thread::yield();

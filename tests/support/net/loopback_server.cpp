@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "support/engine/fresh_process.h"
 
 namespace anvil {
 namespace {
@@ -37,6 +38,7 @@ LoopbackServer::LoopbackServer(Handlers handlers)
       listener(BindLoopback(SOCK_STREAM, tcpPort)),
       udp(BindLoopback(SOCK_DGRAM, udpPort)) {
     listen(listener, SOMAXCONN);
+    ExpectThreadsLabel();
     thread = std::thread(&LoopbackServer::Run, this);
 }
 
