@@ -51,11 +51,12 @@ TEST_F(DrivingTest, CarsAccelerateTakeASlalomUprightAndBrakeBeforeTheyReverse) {
 }
 
 TEST_F(DrivingTest, LandVehiclesHoldOnASlopeParkedOrMannedAndCanClimbIt) {
-    constexpr float SLOPE = 20;
+    constexpr float SLOPE = 22;
     StartBattle({.build = [] { AddSlope({0, 20, 0}, SLOPE); }});
     float x = -20;
     for (const VehicleKind kind : {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank}) {
         Vehicle& vehicle = Place(kind, {x += 10, 20, 0}, {-SLOPE, 0, 0});
+        SCOPED_TRACE(vehicle.Object().name);
         RunSeconds(1);
         const Vector3 parked = PositionOf(vehicle);
         RunSeconds(3);
