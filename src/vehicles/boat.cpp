@@ -2,9 +2,14 @@
 
 #include "actors/actor.h"
 #include "actors/actor_controller.h"
+#include "actors/actor_manager.h"
+#include "ai/ai_tuning.h"
+#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "net/room/battle_server.h"
+#include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
 namespace anvil {
@@ -22,12 +27,33 @@ constexpr float ANCHOR_SPEED = 0.5f;
 /// critically damped, so that she settles without swinging, and holds within a metre against a steep bed.
 constexpr float ANCHOR_STIFFNESS = 4;
 constexpr float ANCHOR_DAMPING = 4;
+constexpr float ADRIFT_CHECK_PERIOD = 1;
 
 }  // namespace
 
 void Boat::OnCreate() {
     Vehicle::OnCreate();
     rigidbody->SetCenterOfMass(Vector3::DOWN * stability);
+}
+
+void Boat::OnFirstFrame() {
+    Vehicle::OnFirstFrame();
+    CallRepeating("Adrift", ADRIFT_CHECK_PERIOD, ADRIFT_CHECK_PERIOD, [this] { CheckAdrift(); });
+}
+
+void Boat::CheckAdrift() {
+    const bool reachable =
+        PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+    if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || reachable) {
+        adriftTime = 0;
+        return;
+    }
+    adriftTime += ADRIFT_CHECK_PERIOD;
+    if (adriftTime < ADRIFT_TIME) return;
+    dead = true;
+    spawner->VehicleDied(this);
+    ActorManager::DropVehicle(this);
+    Destroy(&Object());
 }
 
 void Boat::DriverEntered() {

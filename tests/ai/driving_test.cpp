@@ -6,9 +6,11 @@
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
+#include "vehicles/boat.h"
 #include "vehicles/mounted_weapon.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
+#include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
 namespace anvil {
@@ -264,6 +266,34 @@ TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoa
     ASSERT_TRUE(RunUntil([&] { return squad->targetSpawnPoint == other; }, 5)) << "not landed where it lies";
     ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
+TEST_F(ChannelTest, ABoatLeftAdriftOutOfEveryWadersReachIsReplacedAtItsMooring) {
+    std::vector<Ref<VehicleSpawner>> moorings;
+    StartChannel([&] {
+        for (const float x : {0.0f, 40.0f})
+            moorings.emplace_back(&AddVehicleSpawner(VehicleKind::Boat, {x, WATER, -51}));
+    });
+    RunSeconds(1);
+    const Ref<Vehicle> adrift = moorings[0]->lastSpawnedVehicle;
+    const Ref<Vehicle> moored = moorings[1]->lastSpawnedVehicle;
+    ASSERT_TRUE(adrift && moored);
+    // Out to mid-channel, where her helmsman goes over the side.
+    AiActorController& helmsman = Crew(*adrift);
+    helmsman.Goto({0, WATER, 0});
+    ASSERT_TRUE(RunUntil([&] { return adrift->Object().Position().z > -10; }, 20));
+    helmsman.actor->LeaveSeat(false);
+    RunSeconds(Boat::ADRIFT_TIME - 2);
+    EXPECT_TRUE(adrift) << "not yet";
+    ASSERT_TRUE(RunUntil([&] { return !adrift; }, 4));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const Vehicle* fresh = moorings[0]->lastSpawnedVehicle;
+            return fresh && GroundDistance(fresh->Object().Position(), moorings[0]->Object().Position()) < 2;
+        },
+        moorings[0]->spawnTime + 2))
+        << "a new one at the mooring";
+    EXPECT_TRUE(moored) << "the next squad can wade out to the one at her mooring, which stays";
 }
 
 TEST_F(DrivingTest, ABoatUnderWayTurnsIntoAPointInsideItsTurningCircleWithoutCircling) {
