@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "actors/active_raggy.h"
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
 #include "ai/cover_manager.h"
@@ -64,14 +65,49 @@ void AiActorController::UpdateLean() {
 }
 
 void AiActorController::UpdateFacing() {
-    if (target && actor->activeWeapon)
-        LookDirection(GetTargetAcquiredPosition() - actor->activeWeapon->MuzzlePosition() + WeaponLead());
-    else if (target)
+    if (target && actor->activeWeapon) {
+        const Vector3 centre = AimTargetCentre();
+        const Vector3 muzzle = AimMuzzle();
+        LookDirection(centre + GetTargetAcquireOffset() - muzzle + WeaponLead());
+    } else if (target) {
         LookDirection(target->CenterPosition() - actor->CenterPosition());
+    }
 
     if (facingDirection == targetFacingDirection) return;
     facingDirection = Slerp(facingDirection, targetFacingDirection, AIM_SLERP_SPEED * Time::Delta());
     facingDirection = RotateTowards(facingDirection, targetFacingDirection, AIM_CONSTANT_SPEED * Time::Delta());
+}
+
+Vector3 AiActorController::AimMuzzle() {
+    Weapon& weapon = *actor->activeWeapon;
+    AimAnchors& anchors = aimAnchors;
+    if (anchors.weapon != &weapon) {
+        anchors.weapon = &weapon;
+        anchors.weaponOnBody = weapon.Object().IsUnder(Object());
+        anchors.muzzleSince = -INFINITE;
+    }
+    if (!anchors.weaponOnBody) return weapon.MuzzlePosition();
+    if (Time::Now() - anchors.muzzleSince >= AIM_ANCHOR_PERIOD) {
+        anchors.muzzleSince = Time::Now();
+        anchors.muzzle = Object().InverseTransformPoint(weapon.MuzzlePosition());
+    }
+    return Object().TransformPoint(anchors.muzzle);
+}
+
+Vector3 AiActorController::AimTargetCentre() {
+    AimAnchors& anchors = aimAnchors;
+    // A ragdoll's limbs are bodies of their own, which cost nothing to read; so is a target without a skeleton. The
+    // next pose is found afresh.
+    if (!target->ragdoll || target->ragdoll->IsRagdoll()) {
+        anchors.target = nullptr;
+        return target->CenterPosition();
+    }
+    if (anchors.target != target || Time::Now() - anchors.targetSince >= AIM_ANCHOR_PERIOD) {
+        anchors.target = target;
+        anchors.targetSince = Time::Now();
+        anchors.targetCentre = target->Object().InverseTransformPoint(target->CenterPosition());
+    }
+    return target->Object().TransformPoint(anchors.targetCentre);
 }
 
 Vector3 AiActorController::FacingDirection() {

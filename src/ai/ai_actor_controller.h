@@ -286,6 +286,19 @@ private:
         Vector3 forward;
         float time = 0;
     };
+    /// The muzzle in the bot's own space and the target's centre in the target's, as their skeletons were last posed
+    /// for the aim. Finding either poses a whole skeleton, which is too dear to do for every bot in every frame.
+    struct AimAnchors {
+        Ref<Weapon> weapon;
+        bool weaponOnBody = false;
+        float muzzleSince = -INFINITE;
+        Vector3 muzzle;
+        Ref<Actor> target;
+        float targetSince = -INFINITE;
+        Vector3 targetCentre;
+    };
+
+    AimAnchors aimAnchors;
 
     void StartAiRoutines();
     Routine AiBlocked();
@@ -301,6 +314,10 @@ private:
     Vehicle* RiddenVehicle() const;
     void UpdateLean();
     void UpdateFacing();
+    /// Where the per-frame aim is taken from, and where it is taken to. A mounted weapon hangs on no skeleton, and its
+    /// muzzle is read as it is.
+    Vector3 AimMuzzle();
+    Vector3 AimTargetCentre();
 
     ActorList EnemiesByDistance(bool (*keep)(const Actor& enemy));
     bool Notices(const Actor& other, bool considerFov);

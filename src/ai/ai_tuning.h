@@ -59,6 +59,8 @@ struct AiConstants {
     // Aiming and firing.
     static constexpr float AIM_SLERP_SPEED = 6;
     static constexpr float AIM_CONSTANT_SPEED = 5;
+    /// How long the per-frame aim goes by where the muzzle and the target's centre were found on the two bodies.
+    static constexpr float AIM_ANCHOR_PERIOD = 0.1f;
     static constexpr float LEAN_SPEED = 2;
     static constexpr float FATIGUE_GAIN = 0.04f;
     static constexpr float FATIGUE_DRAIN = 0.4f;

@@ -77,6 +77,28 @@ TEST_F(CombatTest, ABotDrawsTheWeaponThatSuitsItsTarget) {
     EXPECT_EQ(log.Count("Took damage: 12.5 (balance: 3 Hits: 1"), 1);
 }
 
+TEST_F(CombatTest, ABotAimsFromItsMuzzleAtTheCentreOfATargetThatDartsAbout) {
+    Start();
+    AiActorController& bot = SpawnPuppet(TEAM_BLUE, {});
+    bot.PARAMETERS_EASY = bot.PARAMETERS_NORMAL = {};
+    Actor& enemy = SpawnSoldier(TEAM_RED, {0, 0, 30});
+    // Seen from above, since the lead lifts the aim for the drop.
+    const auto aimError = [&] {
+        const Vector3 line = enemy.CenterPosition() - bot.actor->WeaponMuzzlePosition();
+        return Angle((bot.targetFacingDirection * Vector3::FORWARD).WithY(0), line.WithY(0));
+    };
+    bot.SetTarget(&enemy);
+    RunSeconds(1);
+    EXPECT_LT(aimError(), 0.3f);
+
+    for (int frame = 1; frame <= 8; ++frame) {
+        enemy.Object().SetPosition({frame * 1.5f, 0, 30});
+        RunFrames();
+        EXPECT_LT(aimError(), 0.3f) << "frame " << frame;
+    }
+    EXPECT_GT(enemy.Position().x, 10);
+}
+
 TEST_F(CombatTest, ABotHoldsItsFireWhileATeamMateIsInTheWay) {
     Start();
     OptionsUi::GetOptions().difficulty = AiConstants::DIFFICULTY_HARD;

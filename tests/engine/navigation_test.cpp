@@ -108,6 +108,47 @@ TEST_F(NavigationTest, AWideTravellerShunsANarrowGapAndSwingsWideOfCorners) {
     EXPECT_TRUE(KeepsClear(*wide, 2));
 }
 
+TEST_F(NavigationTest, BordersAndClearancesAgreeWithEveryNodeOfTheGraph) {
+    RandomStream random(9);
+    for (int tree = 0; tree < 30; ++tree) AddBox((random.InsideUnitSphere() * 40).WithY(2), {2, 4, 2});
+    AddBox({-20, 2, 20}, {30, 4, 1});
+    host.Scan();
+
+    const auto borderDistance = [&](Vector3 point, float range) {
+        float best = range;
+        for (int i = 0; i < mesh.CountNodes(); ++i) {
+            const NavNode& node = mesh.Node(i);
+            for (int edge = 0; edge < node.VertexCount(); ++edge) {
+                if (!node.IsBorder(edge)) continue;
+                const Vector3 start = node.Vertex(edge).WithY(0), end = node.Vertex(edge + 1).WithY(0);
+                const Vector3 flat = point.WithY(0);
+                const float along = Clamp01(Dot(flat - start, end - start) / (end - start).LengthSquared());
+                best = Min(best, Distance(Lerp(start, end, along), flat));
+            }
+        }
+        return best;
+    };
+    for (int sample = 0; sample < 200; ++sample) {
+        const Vector3 point = (random.InsideUnitSphere() * 47).WithY(0);
+        const std::optional<Vector3> border = mesh.NearestBorder(point, 3);
+        EXPECT_NEAR(border ? Distance(border->WithY(0), point) : 3, borderDistance(point, 3), 1e-3f)
+            << point.x << ", " << point.z;
+    }
+
+    int narrow = 0;
+    for (int i = 0; i < mesh.CountNodes(); ++i) {
+        for (const NavLink& link : mesh.Links(mesh.Node(i))) {
+            float widest = 0;
+            for (int sample = 0; sample < 5; ++sample)
+                widest = Max(widest,
+                             borderDistance(Lerp(link.left, link.right, (sample + 0.5f) / 5), NavGraph::MAX_CLEARANCE));
+            ASSERT_NEAR(mesh.Clearance(link), widest, 1e-3f) << "a link of node " << i;
+            narrow += widest < 1;
+        }
+    }
+    EXPECT_GT(narrow, 0) << "the fixture has no narrow opening";
+}
+
 TEST_F(NavigationTest, AlternativePathPenaltiesLastOnlyWhileTheModifierIsOn) {
     AddBox({0, 2, 0}, {10, 4, 10});
     host.Scan();

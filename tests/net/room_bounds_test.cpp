@@ -56,7 +56,9 @@ std::vector<MsgStream> VehicleOrders(int firstId, int step) {
 
 /// Two metres apart, in rows of ten.
 Vector3 GroundPlace(int index) {
-    return {40.0f + 2.0f * static_cast<float>(index % 10), 0.5f, 20.0f + 2.0f * static_cast<float>(index / 10)};
+    const int column = index % 10;
+    const int row = index / 10;
+    return {40.0f + 2.0f * static_cast<float>(column), 0.5f, 20.0f + 2.0f * static_cast<float>(row)};
 }
 
 /// 100 a second, each under an id and on a place of its own.

@@ -135,8 +135,8 @@ TEST_F(QueueTest, RefusalsShowTheirDialogsAndFreeTheButton) {
 TEST_F(QueueTest, AGatewayThatFallsSilentAfterTheLoginIsGivenUpAndDialledAgain) {
     gateway.FallSilent();
     Tap("Match Button");
-    // The watcher sweeps the calls every 20 s of real time, which the frames count.
-    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }, 25));
+    // A call has 10 s, and the watcher sweeps the calls every second of real time, which the frames count.
+    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }, 12));
     EXPECT_FALSE(Shows(UIInfantrySelectPanel::SERVER_FULL));
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Server().IsOpen(0); })) << "the link is ended";
     Confirm();

@@ -1,5 +1,6 @@
 #include "content/maps/level.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -47,6 +48,23 @@ struct Mooring {
     float yaw;
 };
 
+/// The offsets of the search's square, nearest its middle first, and those equally near in the order of x, then z.
+const std::vector<std::array<int, 3>>& MooringSearchOrder() {
+    static const std::vector<std::array<int, 3>> order = [] {
+        const int steps = RoundToInt(MOORING_SEARCH_RADIUS / MOORING_SEARCH_STEP);
+        // Sorted by counting, which keeps the order of x and z.
+        std::vector<int> start(2 * steps * steps + 2);
+        for (int x = -steps; x <= steps; ++x)
+            for (int z = -steps; z <= steps; ++z) ++start[x * x + z * z + 1];
+        for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+        std::vector<std::array<int, 3>> offsets(static_cast<std::size_t>(start.back()));
+        for (int x = -steps; x <= steps; ++x)
+            for (int z = -steps; z <= steps; ++z) offsets[start[x * x + z * z]++] = {x * x + z * z, x, z};
+        return offsets;
+    }();
+    return order;
+}
+
 /// The nearest such spot to `at`, with the heading along the shore that is nearer `yaw`; `at` and `yaw` when there is
 /// none near.
 Mooring Moor(const Landscape& land, Vector2 at, float yaw) {
@@ -59,25 +77,31 @@ Mooring Moor(const Landscape& land, Vector2 at, float yaw) {
             if (depthAt(spot + corner) < LEAST_MOORING_DEPTH) return false;
         return true;
     };
-    std::optional<Mooring> best;
-    const int steps = RoundToInt(MOORING_SEARCH_RADIUS / MOORING_SEARCH_STEP);
-    for (int x = -steps; x <= steps; ++x) {
-        for (int z = -steps; z <= steps; ++z) {
-            const Vector2 spot = at + Vector2(static_cast<float>(x), static_cast<float>(z)) * MOORING_SEARCH_STEP;
-            if (best && Distance(spot, at) >= Distance(best->at, at)) continue;
-            // Too shallow, or deeper than the steepest shore would leave the middle of a boat that fits.
-            const float depth = depthAt(spot);
-            if (depth < LEAST_MOORING_DEPTH || depth > MOST_MOORING_DEPTH + 2 * MOORING_HALF_BEAM) continue;
-            // Down the slope of the sea bed.
-            const Vector2 seaward = Vector2(depthAt(spot + Vector2(1, 0)) - depthAt(spot - Vector2(1, 0)),
-                                            depthAt(spot + Vector2(0, 1)) - depthAt(spot - Vector2(0, 1)))
-                                        .Normalized();
-            if (seaward == Vector2() || !fits(spot, seaward)) continue;
-            const float along = std::atan2(seaward.y, -seaward.x) * RAD_TO_DEG;
-            best = Mooring{spot, std::abs(DeltaAngle(yaw, along)) < 90 ? along : along + 180};
+    const auto moorAt = [&](int x, int z) -> std::optional<Mooring> {
+        const Vector2 spot = at + Vector2(static_cast<float>(x), static_cast<float>(z)) * MOORING_SEARCH_STEP;
+        // Too shallow, or deeper than the steepest shore would leave the middle of a boat that fits.
+        const float depth = depthAt(spot);
+        if (depth < LEAST_MOORING_DEPTH || depth > MOST_MOORING_DEPTH + 2 * MOORING_HALF_BEAM) return std::nullopt;
+        // Down the slope of the sea bed.
+        const Vector2 seaward = Vector2(depthAt(spot + Vector2(1, 0)) - depthAt(spot - Vector2(1, 0)),
+                                        depthAt(spot + Vector2(0, 1)) - depthAt(spot - Vector2(0, 1)))
+                                    .Normalized();
+        if (seaward == Vector2() || !fits(spot, seaward)) return std::nullopt;
+        const float along = std::atan2(seaward.y, -seaward.x) * RAD_TO_DEG;
+        return Mooring{spot, std::abs(DeltaAngle(yaw, along)) < 90 ? along : along + 180};
+    };
+
+    // Offsets that lie equally far on the grid may differ a little once added to `at`: of those, the nearest wins.
+    const std::vector<std::array<int, 3>>& order = MooringSearchOrder();
+    for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
+        std::optional<Mooring> best;
+        for (end = first; end < order.size() && order[end][0] == order[first][0]; ++end) {
+            const std::optional<Mooring> found = moorAt(order[end][1], order[end][2]);
+            if (found && (!best || Distance(found->at, at) < Distance(best->at, at))) best = found;
         }
+        if (best) return *best;
     }
-    return best.value_or(Mooring{at, yaw});
+    return {at, yaw};
 }
 
 float RoomFor(VehicleKind kind) {

@@ -76,6 +76,7 @@ void NavGraph::Install(const NavScan& scan) {
     }
     Assign(std::move(kept));
     BuildLookup();
+    MeasureClearances();
 }
 
 void NavGraph::Assign(NavScan scan) {

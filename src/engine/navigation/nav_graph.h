@@ -105,19 +105,25 @@ public:
     std::optional<Vector3> NearestBorder(Vector3 point, float range) const;
     /// Whether the straight way between two points of the graph stays on it, and on nodes that `accept` allows.
     bool IsStraightWay(Vector3 from, Vector3 to, const std::function<bool(const NavNode&)>& accept = {}) const;
-    /// How far from the border one can stay when passing through the link, up to `MAX_CLEARANCE`.
-    float Clearance(const NavLink& link) const;
+    /// How far from the border one can stay when passing through one of the graph's links, up to `MAX_CLEARANCE`.
+    /// Measured for every link when the nodes are installed, so that no search pays for it.
+    float Clearance(const NavLink& link) const { return clearances[&link - links.data()]; }
     static constexpr float MAX_CLEARANCE = 4;
 
 private:
     struct CellRange {
         int firstX, firstZ, lastX, lastZ;
     };
+    struct BorderEdge {
+        Vector3 start, end;
+    };
 
     void Assign(NavScan scan);
     /// Numbers the islands, and answers the area of each.
     std::vector<float> FindIslands();
     void BuildLookup();
+    float MeasureClearance(const NavLink& link) const;
+    void MeasureClearances();
     CellRange CellsOf(const Bounds& box) const;
     /// A node may be visited more than once.
     template <class Visit>
@@ -125,11 +131,15 @@ private:
 
     std::vector<NavNode> nodes;
     std::vector<NavLink> links;
-    /// For each link; worked out when first asked for, and negative until then.
-    mutable std::vector<float> clearances;
+    /// For each link.
+    std::vector<float> clearances;
 
     /// The nodes that touch each square of a coarse grid.
     std::vector<std::vector<int>> lookup;
+    /// The border edges of those nodes, square by square in the same order: square i has those from
+    /// `firstBorder[i]` to `firstBorder[i + 1]`.
+    std::vector<BorderEdge> borders;
+    std::vector<int> firstBorder;
     Vector3 lookupOrigin;
     int lookupWidth = 0;
     int lookupDepth = 0;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/navigation/nav_graph.h"
+#include "engine/navigation/parallel.h"
 #include "engine/navigation/plan_view.h"
 
 namespace anvil {
@@ -13,6 +14,8 @@ constexpr float FLOOR_TOLERANCE = 2.5f;
 /// How far off the graph, or off an opening, a point may lie for rounding.
 constexpr float TOUCH_DISTANCE = 0.02f;
 constexpr int CLEARANCE_SAMPLES = 5;
+/// Links measured by one thread at a time.
+constexpr std::size_t CLEARANCE_CHUNK = 512;
 
 /// Squared, and blind to small differences in height.
 float Separation(const NavNode& node, Vector3 point) {
@@ -42,6 +45,8 @@ Exit FindExit(const NavNode& node, Vector3 from, Vector3 to) {
 
 void NavGraph::BuildLookup() {
     lookup.clear();
+    borders.clear();
+    firstBorder = {0};
     lookupWidth = lookupDepth = 0;
     if (nodes.empty()) return;
 
@@ -60,6 +65,15 @@ void NavGraph::BuildLookup() {
         const CellRange cells = CellsOf(boxes[index]);
         for (int z = cells.firstZ; z <= cells.lastZ; ++z)
             for (int x = cells.firstX; x <= cells.lastX; ++x) lookup[x + z * lookupWidth].push_back(index);
+    }
+
+    for (const std::vector<int>& cell : lookup) {
+        for (const int index : cell) {
+            const NavNode& node = nodes[index];
+            for (int edge = 0; edge < node.VertexCount(); ++edge)
+                if (node.IsBorder(edge)) borders.push_back({node.Vertex(edge), node.Vertex(edge + 1)});
+        }
+        firstBorder.push_back(static_cast<int>(borders.size()));
     }
 }
 
@@ -102,17 +116,21 @@ NavNode* NavGraph::NearestNode(Vector3 point) {
 
 std::optional<Vector3> NavGraph::NearestBorder(Vector3 point, float range) const {
     std::optional<Vector3> nearest;
+    if (borders.empty()) return nearest;
     float best = Square(range);
-    VisitNear(point, range, [&](const NavNode& node) {
-        for (int edge = 0; edge < node.VertexCount(); ++edge) {
-            if (!node.IsBorder(edge)) continue;
-            const Vector3 onEdge = plan::ClosestOnSegment(node.Vertex(edge), node.Vertex(edge + 1), point);
-            const float distance = plan::DistanceSquared(onEdge, point);
-            if (distance >= best || std::abs(onEdge.y - point.y) > FLOOR_TOLERANCE + range) continue;
-            best = distance;
-            nearest = onEdge;
+    const CellRange cells = CellsOf(Bounds{point, point}.Grown(range));
+    for (int z = cells.firstZ; z <= cells.lastZ; ++z) {
+        for (int x = cells.firstX; x <= cells.lastX; ++x) {
+            const int cell = x + z * lookupWidth;
+            for (int i = firstBorder[cell]; i < firstBorder[cell + 1]; ++i) {
+                const Vector3 onEdge = plan::ClosestOnSegment(borders[i].start, borders[i].end, point);
+                const float distance = plan::DistanceSquared(onEdge, point);
+                if (distance >= best || std::abs(onEdge.y - point.y) > FLOOR_TOLERANCE + range) continue;
+                best = distance;
+                nearest = onEdge;
+            }
         }
-    });
+    }
     return nearest;
 }
 
@@ -138,15 +156,23 @@ bool NavGraph::IsStraightWay(Vector3 from, Vector3 to, const std::function<bool(
     return false;
 }
 
-float NavGraph::Clearance(const NavLink& link) const {
-    float& clearance = clearances[&link - links.data()];
-    if (clearance >= 0) return clearance;
+float NavGraph::MeasureClearance(const NavLink& link) const {
+    float clearance = -1;
     for (int sample = 0; sample < CLEARANCE_SAMPLES && clearance < MAX_CLEARANCE; ++sample) {
         const Vector3 point = Lerp(link.left, link.right, (sample + 0.5f) / CLEARANCE_SAMPLES);
         const std::optional<Vector3> border = NearestBorder(point, MAX_CLEARANCE);
         clearance = Max(clearance, border ? plan::Distance(*border, point) : MAX_CLEARANCE);
     }
     return clearance;
+}
+
+void NavGraph::MeasureClearances() {
+    const std::size_t chunks = (links.size() + CLEARANCE_CHUNK - 1) / CLEARANCE_CHUNK;
+    ParallelFor(chunks, [this](std::size_t chunk) {
+        const std::size_t end = std::min(links.size(), (chunk + 1) * CLEARANCE_CHUNK);
+        for (std::size_t index = chunk * CLEARANCE_CHUNK; index < end; ++index)
+            clearances[index] = MeasureClearance(links[index]);
+    });
 }
 
 }  // namespace anvil

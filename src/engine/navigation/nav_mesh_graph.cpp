@@ -3,19 +3,16 @@
 #include <recastnavigation/DetourNavMesh.h>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/navigation/nav_mesh_tile.h"
+#include "engine/navigation/parallel.h"
 #include "engine/physics/physics.h"
 
 namespace anvil {
 namespace {
 
-constexpr unsigned MAX_BUILD_THREADS = 8;
 constexpr int MAX_POLYGONS_PER_TILE = 2048;
 /// Detour gives the ends of an opening along a tile's edge in 255ths.
 constexpr float LINK_RANGE = 255;
@@ -48,16 +45,7 @@ std::vector<NavMeshTile> SortIntoTiles(const NavMeshGraph& settings, const Trian
 }
 
 void BuildTiles(const NavMeshGraph& settings, const TriangleMesh& level, std::vector<NavMeshTile>& tiles) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < tiles.size(); index = next++)
-            tiles[index].Build(settings, level.vertices);
-    };
-    std::vector<std::future<void>> helpers;
-    for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), MAX_BUILD_THREADS); ++i)
-        helpers.push_back(std::async(std::launch::async, work));
-    work();
-    for (std::future<void>& helper : helpers) helper.get();
+    ParallelFor(tiles.size(), [&](std::size_t index) { tiles[index].Build(settings, level.vertices); });
 }
 
 Vector3 Corner(const dtMeshTile& tile, const dtPoly& polygon, int index) {

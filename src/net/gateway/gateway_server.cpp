@@ -14,7 +14,9 @@
 namespace anvil {
 namespace {
 
-constexpr float SWEEP_PERIOD = 20;
+/// How often the calls are swept for their time: often enough that a call left unanswered ends within a second of its
+/// budget, so that a silent gateway shows the network error then, not up to 20 s later.
+constexpr float SWEEP_PERIOD = 1;
 constexpr int MAX_CACHE_USES = 2;
 constexpr float MIN_RETRY_WAIT = 5;
 constexpr float MAX_RETRY_WAIT = 15;

@@ -42,7 +42,9 @@ void FindCrowding(std::vector<std::string>& faults) {
             if (area.Overlaps(rect)) faults.push_back(Format("{} overlaps {}", name, other));
         taken.emplace_back(name, area);
         for (int i = 0; i < SAMPLES_ACROSS * SAMPLES_ACROSS; ++i) {
-            const Vector2 share(static_cast<float>(i % SAMPLES_ACROSS), static_cast<float>(i / SAMPLES_ACROSS));
+            const int column = i % SAMPLES_ACROSS;
+            const int row = i / SAMPLES_ACROSS;
+            const Vector2 share(static_cast<float>(column), static_cast<float>(row));
             const Vector2 at =
                 area.Center() + Scale(area.Size(), share / (SAMPLES_ACROSS - 1) - Vector2::ONE * 0.5f) * SAMPLED_SHARE;
             if (!screen.Contains(at)) continue;
