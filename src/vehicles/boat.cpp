@@ -42,9 +42,10 @@ void Boat::OnFirstFrame() {
 }
 
 void Boat::CheckAdrift() {
-    const bool reachable =
-        PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
-    if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || reachable) {
+    // Bots never take again one they gave up as stuck.
+    const bool takeable =
+        !stuck && PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+    if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable) {
         adriftTime = 0;
         return;
     }

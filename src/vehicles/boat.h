@@ -7,8 +7,8 @@ namespace anvil {
 /// Floats on a few points of its hull, and can be driven while more than two of them are in the water.
 class Boat : public Vehicle {
 public:
-    /// A boat from a mooring that lies empty this long where no soldier can wade out to her is lost to the battle, as
-    /// one destroyed is: nobody would ever take her again, and her mooring makes a new one.
+    /// A boat from a mooring that lies empty this long where no soldier can wade out to her, or given up as stuck, is
+    /// lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new one.
     static constexpr float ADRIFT_TIME = 30;
 
     /// The lift with every point at least `floatDepth` under the surface.
@@ -27,7 +27,7 @@ public:
     /// crew wading off pushes her into deep water.
     bool anchored = false;
     Vector3 anchor;
-    /// How long she has lain empty out of every wader's reach.
+    /// How long she has lain empty and out of every wader's reach, or stuck.
     float adriftTime = 0;
 
     void OnCreate() override;

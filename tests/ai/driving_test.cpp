@@ -268,32 +268,38 @@ TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoa
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
 }
 
-TEST_F(ChannelTest, ABoatLeftAdriftOutOfEveryWadersReachIsReplacedAtItsMooring) {
+TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooring) {
     std::vector<Ref<VehicleSpawner>> moorings;
     StartChannel([&] {
-        for (const float x : {0.0f, 40.0f})
+        for (const float x : {-40.0f, 0.0f, 40.0f})
             moorings.emplace_back(&AddVehicleSpawner(VehicleKind::Boat, {x, WATER, -51}));
     });
     RunSeconds(1);
-    const Ref<Vehicle> adrift = moorings[0]->lastSpawnedVehicle;
-    const Ref<Vehicle> moored = moorings[1]->lastSpawnedVehicle;
-    ASSERT_TRUE(adrift && moored);
-    // Out to mid-channel, where her helmsman goes over the side.
-    AiActorController& helmsman = Crew(*adrift);
-    helmsman.Goto({0, WATER, 0});
-    ASSERT_TRUE(RunUntil([&] { return adrift->Object().Position().z > -10; }, 20));
+    std::vector<Ref<Vehicle>> boats;
+    for (const VehicleSpawner* mooring : moorings) boats.emplace_back(mooring->lastSpawnedVehicle);
+    ASSERT_TRUE(std::ranges::all_of(boats, [](const Ref<Vehicle>& boat) { return bool(boat); }));
+    // The first goes out to mid-channel, where her helmsman goes over the side; the second is given up as stuck at
+    // her mooring; the third lies there, for the next squad.
+    AiActorController& helmsman = Crew(*boats[0]);
+    helmsman.Goto({boats[0]->Object().Position().x, WATER, 0});
+    ASSERT_TRUE(RunUntil([&] { return boats[0]->Object().Position().z > -10; }, 20));
     helmsman.actor->LeaveSeat(false);
+    boats[1]->stuck = true;
+
     RunSeconds(Boat::ADRIFT_TIME - 2);
-    EXPECT_TRUE(adrift) << "not yet";
-    ASSERT_TRUE(RunUntil([&] { return !adrift; }, 4));
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            const Vehicle* fresh = moorings[0]->lastSpawnedVehicle;
-            return fresh && GroundDistance(fresh->Object().Position(), moorings[0]->Object().Position()) < 2;
-        },
-        moorings[0]->spawnTime + 2))
-        << "a new one at the mooring";
-    EXPECT_TRUE(moored) << "the next squad can wade out to the one at her mooring, which stays";
+    EXPECT_TRUE(boats[0] && boats[1]) << "not yet";
+    ASSERT_TRUE(RunUntil([&] { return !boats[0] && !boats[1]; }, 4));
+    for (const int lost : {0, 1}) {
+        const VehicleSpawner& mooring = *moorings[lost];
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const Vehicle* fresh = mooring.lastSpawnedVehicle;
+                return fresh && GroundDistance(fresh->Object().Position(), mooring.Object().Position()) < 2;
+            },
+            mooring.spawnTime + 2))
+            << "a new one at mooring " << lost;
+    }
+    EXPECT_TRUE(boats[2]) << "the one that the next squad can wade out to stays";
 }
 
 TEST_F(DrivingTest, ABoatUnderWayTurnsIntoAPointInsideItsTurningCircleWithoutCircling) {
