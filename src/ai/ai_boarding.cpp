@@ -94,17 +94,20 @@ SpawnPoint* AiActorController::BoatGoal(const Vehicle& boat) const {
     if (!squad) return nullptr;
     // Where the squad goes next: its goal, or one of the points beside the one it holds.
     std::vector<SpawnPoint*> goals;
-    if (squad->HasTargetSpawnPoint()) goals.push_back(squad->targetSpawnPoint);
+    if (squad->HasTargetSpawnPoint() && squad->ShouldGotoSpawnPoint(*squad->targetSpawnPoint))
+        goals.push_back(squad->targetSpawnPoint);
     if (const SpawnPoint* closest = squad->ClosestSpawnPoint())
         for (const Ref<SpawnPoint>& next : closest->adjacentSpawnPoints)
-            if (next->owner != actor->team) goals.push_back(next);
+            if (squad->ShouldGotoSpawnPoint(*next)) goals.push_back(next);
     SpawnPoint* best = nullptr;
     float bestGain = MIN_BOAT_GAIN;
     for (SpawnPoint* goal : goals) {
         const Vector3 point = goal->Object().Position();
-        const auto landing = PathfindingManager::WaterEdgeNear(point, boat.Object().Position());
+        const auto landing = PathfindingManager::LandingFor(point, boat.Object().Position());
         if (!landing) continue;
-        const float gain = Distance(actor->Position(), point) - Distance(*landing, point);
+        // Nothing gained either where the boat lies as near the goal as her landing: she would be boarded and left.
+        const float gain = Min(Distance(actor->Position(), point), Distance(boat.Object().Position(), point)) -
+                           Distance(*landing, point);
         if (gain > bestGain) std::tie(best, bestGain) = std::pair(goal, gain);
     }
     return best;

@@ -118,10 +118,13 @@ void AiActorController::GiveOrders() {
         return;
     }
     SpawnPoint* closest = squad->ClosestSpawnPoint();
-    // A squad that takes a boat keeps to the point it takes it for: the nearest is the one it leaves, or one it passes.
-    if (squad->HasVehicle() && squad->HasTargetSpawnPoint()) {
-        const Vehicle& vehicle = *squad->squadVehicle;
-        if (typeid(vehicle) == typeid(Boat)) closest = squad->targetSpawnPoint;
+    if (const Vehicle* vehicle = squad->squadVehicle; vehicle && typeid(*vehicle) == typeid(Boat)) {
+        // Once its point needs the squad no more, a boat takes it on to one that it brings nearer, if there is one,
+        // rather than land it where it lies.
+        if (!squad->HasTargetSpawnPoint() || !squad->ShouldGotoSpawnPoint(*squad->targetSpawnPoint))
+            if (SpawnPoint* next = BoatGoal(*vehicle)) squad->AttackSpawnPoint(next);
+        // It keeps to the point it sails for: the nearest is the one it leaves, or one it passes.
+        if (squad->HasTargetSpawnPoint()) closest = squad->targetSpawnPoint;
     }
     if (!closest) return;
 

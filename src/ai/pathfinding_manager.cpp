@@ -84,6 +84,12 @@ std::optional<Vector3> PathfindingManager::WaterEdgeToward(Vector3 point, Vector
     return best ? best : edge;
 }
 
+std::optional<Vector3> PathfindingManager::LandingFor(Vector3 point, Vector3 from) {
+    const std::optional<Vector3> edge = WaterEdgeToward(point, from);
+    if (!edge) return std::nullopt;
+    return ShallowsToward(*edge, point);
+}
+
 bool PathfindingManager::IsLanding(Vector3 point) {
     return WithinReachOnFoot(point, AiConstants::MAX_ENTER_SEAT_DISTANCE) &&
            WaterDepthAt(point) < AiConstants::BOAT_LANDING_DEPTH;

@@ -39,6 +39,9 @@ public:
     /// `from` can reach. Where the shallows beyond that point are no landing, the nearest edge along the shore whose
     /// shallows are. Looks at every node of that water when the quick answer fails.
     static std::optional<Vector3> WaterEdgeToward(Vector3 point, Vector3 from);
+    /// Where a boat at `from` that sails for `point` puts its crew ashore: at the end of the shallows beyond
+    /// `WaterEdgeToward`.
+    static std::optional<Vector3> LandingFor(Vector3 point, Vector3 from);
     /// A boat here floats where soldiers wade ashore, and out to it again.
     static bool IsLanding(Vector3 point);
     /// From a point of that edge on toward `point`, as far as the water stays deep enough to wade in from a boat.

@@ -2,9 +2,14 @@
 
 #include "actors/actor.h"
 #include "actors/actor_controller.h"
+#include "actors/actor_manager.h"
+#include "ai/ai_tuning.h"
+#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "net/room/battle_server.h"
+#include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
 namespace anvil {
@@ -16,12 +21,40 @@ constexpr float LIFT_LEVER = 1;
 constexpr float REVERSE_THRUST = 0.15f;
 constexpr float BEACHED_PITCH = 0.7f;
 constexpr float STEERING_PITCH_GAIN = 0.5f;
+/// Below this speed over the ground a boat with nobody at the helm drops anchor where she is.
+constexpr float ANCHOR_SPEED = 0.5f;
+/// The pull of the anchor line, per metre that she lies off the anchor, and its damping, per metre a second: about
+/// critically damped, so that she settles without swinging, and holds within a metre against a steep bed.
+constexpr float ANCHOR_STIFFNESS = 4;
+constexpr float ANCHOR_DAMPING = 4;
+constexpr float ADRIFT_CHECK_PERIOD = 1;
 
 }  // namespace
 
 void Boat::OnCreate() {
     Vehicle::OnCreate();
     rigidbody->SetCenterOfMass(Vector3::DOWN * stability);
+}
+
+void Boat::OnFirstFrame() {
+    Vehicle::OnFirstFrame();
+    CallRepeating("Adrift", ADRIFT_CHECK_PERIOD, ADRIFT_CHECK_PERIOD, [this] { CheckAdrift(); });
+}
+
+void Boat::CheckAdrift() {
+    // Bots never take again one they gave up as stuck.
+    const bool takeable =
+        !stuck && PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+    if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable) {
+        adriftTime = 0;
+        return;
+    }
+    adriftTime += ADRIFT_CHECK_PERIOD;
+    if (adriftTime < ADRIFT_TIME) return;
+    dead = true;
+    spawner->VehicleDied(this);
+    ActorManager::DropVehicle(this);
+    Destroy(&Object());
 }
 
 void Boat::DriverEntered() {
@@ -33,6 +66,7 @@ void Boat::DriverEntered() {
 void Boat::OnFixedStep() {
     Vehicle::OnFixedStep();
     Float();
+    HoldAtAnchor();
     float targetPitch = HasDriver() ? BEACHED_PITCH : 0;
     if (inWater && HasDriver()) targetPitch = Drive(Driver()->controller->BoatInput());
     GlideEnginePitch(audioPitch, targetPitch, Time::FIXED_STEP);
@@ -50,6 +84,21 @@ void Boat::Float() {
         ++afloat;
     }
     inWater = afloat >= MIN_POINTS_AFLOAT;
+}
+
+void Boat::HoldAtAnchor() {
+    const Vector3 drift = Extensions::ToGround(rigidbody->Velocity());
+    if (HasDriver()) {
+        anchored = false;
+        return;
+    }
+    if (!anchored && drift.Length() < ANCHOR_SPEED) {
+        anchored = true;
+        anchor = Object().Position();
+    }
+    if (!anchored) return;
+    const Vector3 off = Extensions::ToGround(Object().Position() - anchor);
+    rigidbody->AddForce(-(off * ANCHOR_STIFFNESS + drift * ANCHOR_DAMPING), ForceMode::Acceleration);
 }
 
 float Boat::Drive(Vector2 input) {

@@ -7,6 +7,10 @@ namespace anvil {
 /// Floats on a few points of its hull, and can be driven while more than two of them are in the water.
 class Boat : public Vehicle {
 public:
+    /// A boat from a mooring that lies empty this long where no soldier can wade out to her, or given up as stuck, is
+    /// lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new one.
+    static constexpr float ADRIFT_TIME = 30;
+
     /// The lift with every point at least `floatDepth` under the surface.
     float floatAcceleration = 10;
     float floatDepth = 0.5f;
@@ -19,8 +23,15 @@ public:
 
     bool inWater = false;
     float audioPitch = 1;
+    /// With nobody at the helm and hardly moving, she lies at anchor here, and neither the slope of the bed nor the
+    /// crew wading off pushes her into deep water.
+    bool anchored = false;
+    Vector3 anchor;
+    /// How long she has lain empty and out of every wader's reach, or stuck.
+    float adriftTime = 0;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFixedStep() override;
 
 protected:
@@ -28,6 +39,8 @@ protected:
 
 private:
     void Float();
+    void HoldAtAnchor();
+    void CheckAdrift();
     /// Answers the pitch that the engine should have.
     float Drive(Vector2 input);
 };

@@ -6,9 +6,11 @@
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
+#include "vehicles/boat.h"
 #include "vehicles/mounted_weapon.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
+#include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
 namespace anvil {
@@ -141,11 +143,24 @@ protected:
     static constexpr float WADING_DEPTH = 0.6f;
     static constexpr float SHORE_SLOPE = 5;
     static constexpr float SHORE_Z = 60;
+    /// The boats' graph is coarse: its edge lies up to a cell short of the shore.
+    static constexpr float FAR_EDGE = SHORE_Z - 15;
 
     static float GroundAt(float z) {
         return Max(0, WATER + (std::abs(z) - SHORE_Z) * std::tan(SHORE_SLOPE * DEG_TO_RAD));
     }
     static Vector3 OnGround(float x, float z) { return {x, GroundAt(z), z}; }
+
+    /// Two bots grouped by the south shore, who board the boat: the one at the helm, once he has his way.
+    AiActorController& SquadAtTheHelm(const Vehicle& boat) {
+        AiActorController& first = SpawnBot(TEAM_BLUE, OnGround(-2, -70));
+        AiActorController& second = SpawnBot(TEAM_BLUE, OnGround(2, -70));
+        const std::shared_ptr<Squad> squad = Group({&first, &second});
+        EXPECT_TRUE(RunUntil([&] { return squad->AllSeated() && boat.HasDriver(); }, 40)) << "the squad boards";
+        AiActorController& helmsman = first.actor->IsDriver() ? first : second;
+        RunUntil([&] { return helmsman.hasPath; }, 10);
+        return helmsman;
+    }
 
     void StartChannel(const std::function<void()>& build = {}) {
         StartBattle({.build = [build] {
@@ -220,20 +235,71 @@ TEST_F(ChannelTest, ASquadThatBoardsSailsForThePointThatMadeTheBoatWorthTaking) 
         across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
         held->adjacentSpawnPoints = {across, AddCapturePoint(OnGround(0, -185), TEAM_NONE)};
     });
-    // The boats' graph is coarse: its edge lies up to a cell short of the shore.
-    constexpr float FAR_EDGE = SHORE_Z - 15;
-    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
-    AiActorController& first = SpawnBot(TEAM_BLUE, OnGround(-2, -70));
-    AiActorController& second = SpawnBot(TEAM_BLUE, OnGround(2, -70));
-    const std::shared_ptr<Squad> squad = Group({&first, &second});
-
-    ASSERT_TRUE(RunUntil([&] { return squad->AllSeated() && boat.HasDriver(); }, 40)) << "the squad boards";
-    AiActorController& helmsman = first.actor->IsDriver() ? first : second;
-    ASSERT_TRUE(RunUntil([&] { return helmsman.hasPath; }, 10));
-    EXPECT_EQ(squad->targetSpawnPoint, across.Get());
+    AiActorController& helmsman = SquadAtTheHelm(Park(VehicleKind::Boat, {0, WATER, -51}, 90));
+    ASSERT_TRUE(helmsman.hasPath);
+    EXPECT_EQ(helmsman.squad->targetSpawnPoint, across.Get());
     EXPECT_GT(helmsman.path->vectorPath.back().z, FAR_EDGE) << "to the water's edge across";
     ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
+TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoatServes) {
+    // Of the points beside the one the squad holds, two lie across the water and the enemy's four far inland, where
+    // the boat takes nobody.
+    Ref<CapturePoint> held;
+    std::vector<Ref<CapturePoint>> across;
+    StartChannel([&] {
+        held = AddCapturePoint(OnGround(0, -72), TEAM_BLUE);
+        across = {AddCapturePoint(OnGround(-20, 90), TEAM_NONE), AddCapturePoint(OnGround(20, 90), TEAM_NONE)};
+        held->adjacentSpawnPoints = {across[0], across[1]};
+        for (const float x : {-60.0f, -20.0f, 20.0f, 60.0f})
+            held->adjacentSpawnPoints.emplace_back(AddCapturePoint(OnGround(x, -185), TEAM_RED));
+    });
+    AiActorController& helmsman = SquadAtTheHelm(Park(VehicleKind::Boat, {0, WATER, -51}, 90));
+    ASSERT_TRUE(helmsman.hasPath);
+    const std::shared_ptr<Squad> squad = helmsman.squad;
+
+    // Another squad takes the point it sails for.
+    ASSERT_NE(std::ranges::count(across, squad->targetSpawnPoint), 0);
+    const Ref<CapturePoint> other = squad->targetSpawnPoint == across[0] ? across[1] : across[0];
+    squad->targetSpawnPoint->owner = TEAM_BLUE;
+    ASSERT_TRUE(RunUntil([&] { return squad->targetSpawnPoint == other; }, 5)) << "not landed where it lies";
+    ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
+    EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
+TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooring) {
+    std::vector<Ref<VehicleSpawner>> moorings;
+    StartChannel([&] {
+        for (const float x : {-40.0f, 0.0f, 40.0f})
+            moorings.emplace_back(&AddVehicleSpawner(VehicleKind::Boat, {x, WATER, -51}));
+    });
+    RunSeconds(1);
+    std::vector<Ref<Vehicle>> boats;
+    for (const VehicleSpawner* mooring : moorings) boats.emplace_back(mooring->lastSpawnedVehicle);
+    ASSERT_TRUE(std::ranges::all_of(boats, [](const Ref<Vehicle>& boat) { return bool(boat); }));
+    // The first goes out to mid-channel, where her helmsman goes over the side; the second is given up as stuck at
+    // her mooring; the third lies there, for the next squad.
+    AiActorController& helmsman = Crew(*boats[0]);
+    helmsman.Goto({boats[0]->Object().Position().x, WATER, 0});
+    ASSERT_TRUE(RunUntil([&] { return boats[0]->Object().Position().z > -10; }, 20));
+    helmsman.actor->LeaveSeat(false);
+    boats[1]->stuck = true;
+
+    RunSeconds(Boat::ADRIFT_TIME - 2);
+    EXPECT_TRUE(boats[0] && boats[1]) << "not yet";
+    ASSERT_TRUE(RunUntil([&] { return !boats[0] && !boats[1]; }, 4));
+    for (const int lost : {0, 1}) {
+        const VehicleSpawner& mooring = *moorings[lost];
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const Vehicle* fresh = mooring.lastSpawnedVehicle;
+                return fresh && GroundDistance(fresh->Object().Position(), mooring.Object().Position()) < 2;
+            },
+            mooring.spawnTime + 2))
+            << "a new one at mooring " << lost;
+    }
+    EXPECT_TRUE(boats[2]) << "the one that the next squad can wade out to stays";
 }
 
 TEST_F(DrivingTest, ABoatUnderWayTurnsIntoAPointInsideItsTurningCircleWithoutCircling) {

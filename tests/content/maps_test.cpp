@@ -96,20 +96,18 @@ TEST_P(MapTest, FromEveryMooringASoldierWadesAshoreAndWalksToEveryFlag) {
     }
 }
 
-// The Island's way by water to the Lighthouse ends under a bank too steep to climb, 7 m below the nearest ground that
-// soldiers walk on.
-TEST_P(MapTest, DISABLED_WhereABoatsWayToAFlagEndsItsCrewWadesAshoreAndWalksToTheFlag) {
+TEST_P(MapTest, WhereABoatsWayToAFlagEndsItsCrewWadesAshoreAndWalksToTheFlag) {
     int landings = 0;
     for (const Vector3 mooring : Moorings()) {
         for (const CapturePoint* flag : Scenes::FindAll<CapturePoint>()) {
             const Vector3 goal = flag->Object().Position();
-            const std::optional<Vector3> edge = PathfindingManager::WaterEdgeNear(goal, mooring);
-            if (!edge) continue;
+            // Where the bots themselves would land, which passes over a shore under a steep bank.
+            const std::optional<Vector3> landing = PathfindingManager::LandingFor(goal, mooring);
+            if (!landing) continue;
             ++landings;
-            const Vector3 landing = PathfindingManager::ShallowsToward(*edge, goal);
-            EXPECT_TRUE(WadesAndWalksTo(landing, *flag))
+            EXPECT_TRUE(WadesAndWalksTo(*landing, *flag))
                 << Format("from {:.0f}, {:.0f} to {} at {:.0f}, {:.0f}", mooring.x, mooring.z, flag->Object().name,
-                          landing.x, landing.z);
+                          landing->x, landing->z);
         }
     }
     EXPECT_GE(landings, 2);

@@ -1,6 +1,9 @@
+#include "ai/ai_tuning.h"
+#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
+#include "foundation/geometry.h"
 #include "player/environment/rendering_utilities.h"
 #include "vehicles/boat.h"
 #include "vehicles/car.h"
@@ -180,6 +183,42 @@ TEST_F(DrivingTest, ABoatFloatsDrivesAndSteersOnlyInWater) {
     EXPECT_NEAR(YawOf(boat), 85, 25);
     EXPECT_TRUE(driver.actor->IsSeated());
     EXPECT_GT(boat.LocalVelocity().z, 2 * std::abs(boat.LocalVelocity().x));
+}
+
+TEST_F(DrivingTest, AnEmptyBoatStaysInTheShallowsOnASlopingBedAndSailsAgainWithADriver) {
+    constexpr float SURFACE = 3;
+    constexpr float SLOPE = 20;
+    // The bed rises towards +z, out of the sea, as steep as where the harbours drop off. The boat starts in 3 m of
+    // water and runs in to wading depth.
+    constexpr float BED_DEPTH = 1.5f;
+    StartBattle({.build = [] {
+        SceneObject::Create("Sea", {0, SURFACE, 0}).Add<WaterLevel>();
+        AddSlope({0, SURFACE - BED_DEPTH, 0}, SLOPE, 200);
+    }});
+    Boat& boat = Place<Boat>(VehicleKind::Boat, {0, SURFACE, -4}, {0, 30, 0});
+    std::vector<Actor*> crew;
+    for (std::size_t seat = 0; seat < boat.seats.size(); ++seat)
+        crew.push_back(Board(boat, static_cast<int>(seat)).actor);
+    // Run in up the beach, as a squad lands.
+    ScriptOf(*crew[0]).driveInput = {0, 0.35f};
+    RunSeconds(2);
+    ScriptOf(*crew[0]).driveInput = {};
+    RunSeconds(5);
+    const Vector3 landed = PositionOf(boat);
+    ASSERT_LT(PathfindingManager::WaterDepthAt(landed), AiConstants::BOAT_LANDING_DEPTH);
+
+    for (Actor* soldier : crew) soldier->LeaveSeat(false);
+    RunSeconds(60);
+    const Vector3 left = PositionOf(boat);
+    EXPECT_LT(Distance(Extensions::ToGround(left), Extensions::ToGround(landed)), 0.5f) << "she slid off";
+    EXPECT_LT(PathfindingManager::WaterDepthAt(left), AiConstants::BOAT_LANDING_DEPTH);
+    EXPECT_TRUE(boat.IsStill());
+
+    // At the helm again, she backs off the beach into deeper water.
+    Board(boat).driveInput = {0, -1};
+    RunSeconds(4);
+    EXPECT_GT(Distance(PositionOf(boat), left), 3);
+    EXPECT_GT(PathfindingManager::WaterDepthAt(PositionOf(boat)), PathfindingManager::WaterDepthAt(left) + 0.3f);
 }
 
 }  // namespace
