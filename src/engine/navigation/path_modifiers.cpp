@@ -12,6 +12,9 @@ namespace {
 constexpr int PUSH_STEPS = 5;
 constexpr int MAX_BEND_DEPTH = 4;
 constexpr float LEG_SAMPLE_SPACING = 1.5f;
+/// A long leg is sampled more sparsely, so that one path across the map costs its frame no more than about 1 ms: each
+/// sample looks for its node and for the border round it, and a leg's bends are sampled again.
+constexpr float MAX_LEG_SAMPLES = 48;
 /// Bends closer together than this are more than a vehicle can steer.
 constexpr float MIN_LEG_LENGTH = 4;
 /// A bend has to win this much room.
@@ -57,7 +60,8 @@ void RadiusModifier::BendLeg(const NavGraph& graph, Vector3 from, Vector3 to, in
     const float length = plan::Distance(from, to);
     std::optional<Vector3> tightest;
     float leastRoom = radius - MIN_ROOM_GAIN;
-    for (float along = MIN_LEG_LENGTH; along <= length - MIN_LEG_LENGTH; along += LEG_SAMPLE_SPACING) {
+    const float spacing = Max(LEG_SAMPLE_SPACING, length / MAX_LEG_SAMPLES);
+    for (float along = MIN_LEG_LENGTH; along <= length - MIN_LEG_LENGTH; along += spacing) {
         const Vector3 sample = Lerp(from, to, along / length);
         const NavNode* node = graph.NearestNode(sample);
         if (!node) continue;
