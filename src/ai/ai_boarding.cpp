@@ -81,8 +81,10 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     std::vector<Vehicle*> offered;
     for (Vehicle* vehicle : ActorManager::instance->vehicles) {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
-        if (Is<Boat>(*vehicle) && !(BoatGoal(*vehicle) && PathfindingManager::WithinReachOnFoot(
-                                                              vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
+        // A boat run up the beach out of the water cannot put out again.
+        if (Is<Boat>(*vehicle) &&
+            !(static_cast<const Boat&>(*vehicle).inWater && BoatGoal(*vehicle) &&
+              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }

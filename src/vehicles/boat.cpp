@@ -7,6 +7,7 @@
 #include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "foundation/geometry.h"
 #include "net/room/battle_server.h"
 #include "vehicles/vehicle_spawner.h"
@@ -28,6 +29,13 @@ constexpr float ANCHOR_SPEED = 0.5f;
 constexpr float ANCHOR_STIFFNESS = 4;
 constexpr float ANCHOR_DAMPING = 4;
 constexpr float ADRIFT_CHECK_PERIOD = 1;
+/// No boat is lost this near the view, so that none vanishes before the player's eyes.
+constexpr float ADRIFT_WITNESS_DISTANCE = 100;
+
+bool InView(Vector3 point) {
+    const Camera* camera = Camera::Main();
+    return camera && Distance(camera->Object().Position(), point) < ADRIFT_WITNESS_DISTANCE;
+}
 
 }  // namespace
 
@@ -42,15 +50,16 @@ void Boat::OnFirstFrame() {
 }
 
 void Boat::CheckAdrift() {
-    // Bots never take again one they gave up as stuck.
+    // Bots never take again one they gave up as stuck, nor one run up the beach out of the water.
     const bool takeable =
-        !stuck && PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+        !stuck && inWater &&
+        PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
     if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable) {
         adriftTime = 0;
         return;
     }
     adriftTime += ADRIFT_CHECK_PERIOD;
-    if (adriftTime < ADRIFT_TIME) return;
+    if (adriftTime < ADRIFT_TIME || InView(Object().Position())) return;
     dead = true;
     spawner->VehicleDied(this);
     ActorManager::DropVehicle(this);

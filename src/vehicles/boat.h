@@ -8,7 +8,8 @@ namespace anvil {
 class Boat : public Vehicle {
 public:
     /// A boat from a mooring that lies empty this long where no soldier can wade out to her, or given up as stuck, is
-    /// lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new one.
+    /// lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new one. Not
+    /// while she lies near the view, though, so that none vanishes before the player's eyes.
     static constexpr float ADRIFT_TIME = 30;
 
     /// The lift with every point at least `floatDepth` under the surface.

@@ -215,6 +215,8 @@ TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes
     });
     const Vehicle& moored = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
     const Vehicle& outOfReach = Park(VehicleKind::Boat, {-40, WATER, -30}, 90);
+    // Run up the beach, where no helm can put her out again.
+    const Vehicle& beached = Park(VehicleKind::Boat, OnGround(20, -64), 90);
     AiActorController& bot = SpawnPuppet(TEAM_BLUE, OnGround(0, -75));
     EXPECT_TRUE(moored.AiShouldEnter());
     for (const auto& [goal, offered] : {std::pair(across, true), std::pair(alongTheShore, false)}) {
@@ -222,6 +224,7 @@ TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes
         const std::vector<Vehicle*> boats = bot.NearbyNonFullVehicles();
         EXPECT_EQ(std::ranges::count(boats, &moored), offered) << goal->Object().Position().x;
         EXPECT_EQ(std::ranges::count(boats, &outOfReach), 0) << "nobody could wade out to it";
+        EXPECT_EQ(std::ranges::count(boats, &beached), 0) << "out of the water";
     }
 }
 
@@ -288,7 +291,12 @@ TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooring) {
 
     RunSeconds(Boat::ADRIFT_TIME - 2);
     EXPECT_TRUE(boats[0] && boats[1]) << "not yet";
-    ASSERT_TRUE(RunUntil([&] { return !boats[0] && !boats[1]; }, 4));
+    // Nobody sees a boat vanish: while the view is near, she stays, and goes once it has moved away.
+    Watch({0, 20, -80}, {0, WATER, -40});
+    RunSeconds(10);
+    EXPECT_TRUE(boats[0] && boats[1]) << "not before the player's eyes";
+    Watch({0, 20, -300}, {0, WATER, -400});
+    ASSERT_TRUE(RunUntil([&] { return !boats[0] && !boats[1]; }, 2));
     for (const int lost : {0, 1}) {
         const VehicleSpawner& mooring = *moorings[lost];
         EXPECT_TRUE(RunUntil(
