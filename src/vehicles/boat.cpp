@@ -32,7 +32,7 @@ constexpr float ADRIFT_CHECK_PERIOD = 1;
 /// No boat is lost this near the view, so that none vanishes before the player's eyes.
 constexpr float ADRIFT_WITNESS_DISTANCE = 100;
 
-bool InView(Vector3 point) {
+bool NearTheView(Vector3 point) {
     const Camera* camera = Camera::Main();
     return camera && Distance(camera->Object().Position(), point) < ADRIFT_WITNESS_DISTANCE;
 }
@@ -59,7 +59,7 @@ void Boat::CheckAdrift() {
         return;
     }
     adriftTime += ADRIFT_CHECK_PERIOD;
-    if (adriftTime < ADRIFT_TIME || InView(Object().Position())) return;
+    if (adriftTime < ADRIFT_TIME || NearTheView(Object().Position())) return;
     dead = true;
     spawner->VehicleDied(this);
     ActorManager::DropVehicle(this);
