@@ -77,12 +77,16 @@ TEST_F(GatewayFloodTest, TheGameKeepsItsPaceAndItsMemoryAndComesBackOnline) {
     ASSERT_LT(flood.back().size() + flood[400].size(), 8000);
     gateway.Flood(flood);
     Play(15s);
+    const int complaints = log.Count("UnKnown services:");
+    // It is cut off and comes back more than once: within those 15 s on a quick machine, later on a slow one such as
+    // the thread checker's, since the client dials again only after some seconds of game time, counted in frames.
+    const bool cutOffAndBack =
+        PlayUntil([&] { return log.Count("The gateway link is dropped") >= 2 && gateway.Server().Clients() >= 3; });
     gateway.Flood({});
 
-    // It has been cut off and has come back more than once.
-    EXPECT_GE(log.Count("The gateway link is dropped"), 2);
-    EXPECT_GE(gateway.Server().Clients(), 3);
-    EXPECT_LT(log.Count("UnKnown services:"), 100);
+    EXPECT_TRUE(cutOffAndBack) << log.Count("The gateway link is dropped") << " cuts, " << gateway.Server().Clients()
+                               << " connections";
+    EXPECT_LT(complaints, 100);
     EXPECT_LT(longestFrame, 1s);
     EXPECT_LT(mostMegabytes - before, 40) << before << " MB at first";
 
