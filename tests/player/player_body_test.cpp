@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -188,7 +190,13 @@ TEST_F(PlayerBodyTest, LeaningStopsAtAWall) {
     for (const auto& [key, offset] : {std::pair(Key::Q, -0.4f), {Key::E, 0.2f}}) {
         Input::PushKey(key, true);
         RunSeconds(1);
-        EXPECT_NEAR(Player().fpCamera->Object().Position().x, offset, 0.03f);
+        const SceneObject& view = Player().fpCamera->Object();
+        EXPECT_NEAR(view.Position().x, offset, 0.03f);
+        // Full lean rolls the view 3 degrees and the weapons 12, their tops toward the side leaned to.
+        const float side = std::copysign(1.0f, offset);
+        EXPECT_NEAR((view.LocalRotation() * Vector3::UP).x, side * 0.052f, 0.005f) << "the view, leaning " << side;
+        EXPECT_NEAR((Player().fpParent->Object().Children()[0]->LocalRotation() * Vector3::UP).x, side * 0.208f, 0.005f)
+            << "the weapons, leaning " << side;
         Input::PushKey(key, false);
     }
 }
