@@ -51,14 +51,16 @@ TEST_F(SquadTest, ASquadWalksRoundAHouseAndTakesThePointBehindIt) {
                  }});
     Watch({0, 60, -40}, {});
     const Squad::Members bots = {SpawnBot(TEAM_BLUE, {0, 0, -20}), SpawnBot(TEAM_BLUE, {1, 0, -21})};
-    Group(bots);
+    const std::shared_ptr<Squad> squad = Group(bots);
     const Bounds house = Bounds::Around({}, {16, 6, 10});
-    EXPECT_TRUE(RunUntil(
+    ASSERT_TRUE(RunUntil(
         [&] {
             for (const auto& bot : bots) EXPECT_FALSE(house.Contains(bot->actor->Position()));
             return point->owner == TEAM_BLUE;
         },
         45));
+    // Once the point has been safe for ten seconds it needs them no more: the leader's next pass sends them on.
+    EXPECT_TRUE(RunUntil([&] { return squad->targetSpawnPoint == redHome.Get() && bots[0]->hasPath; }, 12));
 }
 
 TEST_F(SquadTest, UnderFireASquadDigsInFacingItAndMovesOnAfterwards) {
