@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,15 @@ TEST_F(ProgramsTest, TheDriverAnswersEachCommandAsItComesAndDrawsWithoutADisplay
     driver.CloseInput();
     EXPECT_EQ(driver.Wait(TIME_LIMIT), 0);
     EXPECT_EQ(Bitmap::Decode(Files::Read(folder / "menu.png").value()).value().width, 320);
+}
+
+TEST_F(ProgramsTest, AStartedGameWritesABacktraceWhenItCrashes) {
+    ChildProcess driver(Command("anvilfront-drive", {"--size", "320x180", "-"}), NO_DISPLAY, folder / "errors");
+    driver.Write("wait 1\nstate\n");
+    ASSERT_TRUE(driver.ReadLine(TIME_LIMIT));
+    driver.Signal(SIGABRT);
+    EXPECT_EQ(driver.Wait(TIME_LIMIT), -1);
+    EXPECT_THAT(Files::Read(folder / "errors").value_or(""), HasSubstr("crashed. Backtrace:"));
 }
 
 TEST_F(ProgramsTest, ACommandThatCannotBeCarriedOutEndsTheDriverAndSaysWhy) {
