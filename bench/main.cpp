@@ -6,6 +6,7 @@
 #include <numeric>
 #include <thread>
 
+#include "actors/actor_manager.h"
 #include "app/game.h"
 #include "bench/battle_meter.h"
 #include "bench/bot_battle.h"
@@ -164,6 +165,8 @@ Json Run(const BenchOptions& options) {
     report["rss_growth_mb"] = Rounded(ResidentMegabytes() - residentAtHalfTime);
     report["deaths"] = meter.deaths;
     report["captures"] = meter.captures[TEAM_BLUE] + meter.captures[TEAM_RED];
+    report["longest_death_s"] = Rounded(meter.LongestDeath());
+    report["respawn_wait_s"] = Rounded(ActorManager::instance->spawnTime + ActorManager::MIN_DEAD_TIME);
     report["alive_share"] = Rounded(meter.AliveShare());
     report["stuck_share"] = Rounded(meter.StuckShare());
     report["metres"] = {{"car", RoundToInt(meter.metres.car)},

@@ -14,13 +14,15 @@ import sys
 # The bots' mean alive share stays near 0.9 while they respawn; with dead bots kept dead it falls below 0.75.
 ALIVE_SHARE = (0.75, 1.0)
 MAX_STUCK_SHARE = 0.05
+# Seconds beyond a full respawn wait that a soldier may stay dead: a frame's rounding, with room to spare.
+DEATH_MARGIN = 1
 
 
 def number(record, *path):
     value = record
     for key in path:
         if not isinstance(value, dict) or key not in value:
-            raise KeyError(".".join(path))
+            raise KeyError(".".join(path) + " is missing")
         value = value[key]
     if isinstance(value, bool) or not isinstance(value, (int, float)) or not math.isfinite(value):
         raise KeyError(".".join(path) + " is not a number")
@@ -41,6 +43,12 @@ def check_battle(record, faults, drawn):
         faults.append("load_s is not positive")
     if number(record, "deaths") <= 0:
         faults.append("nobody died")
+    if number(record, "captures") <= 0:
+        faults.append("no point was taken")
+    # A soldier who dies just after a wave waits out the least time dead, then the next wave.
+    longest, wait = number(record, "longest_death_s"), number(record, "respawn_wait_s")
+    if not 0 <= longest <= wait + DEATH_MARGIN:
+        faults.append(f"longest_death_s {longest} is beyond the respawn wait of {wait} s")
     low, high = ALIVE_SHARE
     if not low <= number(record, "alive_share") <= high:
         faults.append(f"alive_share {record['alive_share']} is outside {low} to {high}")
@@ -89,7 +97,7 @@ def main():
         else:
             check_battle(record, faults, drawn=kind == "drawn")
     except (ValueError, KeyError) as fault:
-        faults.append(f"unreadable: {fault}")
+        faults.append(f"unreadable: {fault.args[0] if fault.args else fault}")
     for fault in faults:
         print(f"{kind}: {fault}", file=sys.stderr)
     sys.exit(1 if faults else 0)
