@@ -7,6 +7,9 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "player/environment/camera_utilities.h"
 #include "player/environment/decal_manager.h"
 #include "player/environment/instrument_guides.h"
@@ -90,14 +93,20 @@ TEST_F(Environment, NightVisionIsAnOverlayOnTheNightThatLeavesNoTrace) {
     EXPECT_NE(settings.skybox, night.skyboxMaterial);
 }
 
-TEST_F(Environment, TheScreenIsTintedOnlyThroughAnEnabledCameraUnderWater) {
+TEST_F(Environment, TheWorldIsTintedOnlyThroughAnEnabledCameraUnderWaterAndTheHudNever) {
     LoadLevel();
     RunSeconds(1);
     Camera& diver = AddCamera({0, -1, 0}, {0, -1, 5});
+    diver.depth = SceneryCamera::instance->camera->depth + 1;
     diver.Object().Add<UnderwaterCamera>();
+    // A white plate in the middle of the screen, as a button of the HUD.
+    RectTransform::Of(SceneObject::Create("Hud").Add<Canvas>().Object().AddChild("Plate").Add<Image>().Object())
+        .SetSize({100, 100});
     const auto tinted = [&] {
         RunFrames();
-        return Graphics::Capture().At(500, 630).g < 80;
+        const Bitmap picture = Graphics::Capture();
+        EXPECT_EQ(picture.At(568, 320), Pixel::From(Color::WHITE)) << "the HUD is tinted";
+        return picture.At(500, 630).g < 80;
     };
     EXPECT_TRUE(tinted());
     diver.SetEnabled(false);

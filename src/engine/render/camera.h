@@ -43,6 +43,9 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     /// None draws to the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Blended over this camera's picture by its alpha, before the cameras after it and every canvas: it colours the
+    /// world and leaves the HUD as it is.
+    Color tint = Color::CLEAR;
 
     /// Draws once into `targetTexture`, enabled or not. Without a graphics context the request is kept with the view
     /// and the lighting of this moment, and carried out if a context comes during this scene.

@@ -5,7 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
-#include "engine/widgets/gui.h"
 #include "foundation/global_cache.h"
 #include "vehicles/water_level.h"
 
@@ -13,13 +12,10 @@ namespace anvil {
 
 void UnderwaterCamera::OnCreate() {
     camera = Object().Require<Camera>();
-    whiteTexture = MakeTexture(Bitmap(1, 1, Pixel::From(Color::WHITE)));
 }
 
 void UnderwaterCamera::OnGui() {
-    if (camera->IsEnabled() && WaterLevel::InWater(Object().Position())) {
-        Gui::DrawTexture(Gui::WholeScreen(), whiteTexture, TINT);
-    }
+    camera->tint = camera->IsEnabled() && WaterLevel::InWater(Object().Position()) ? TINT : Color::CLEAR;
 }
 
 void CameraAutoClippingPlanes::OnFirstFrame() {

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
 #include "player/environment/mean_filter.h"
 
 namespace anvil {
 
-/// Tints the screen while the camera on its object is enabled and under water.
+/// Tints the picture of the camera on its object while it is under water; the HUD over it stays as it is.
 class UnderwaterCamera : public Component {
 public:
     static constexpr Color TINT{0.2f, 0.2f, 0.5f, 0.9f};
 
     Ref<Camera> camera;
-    TexturePtr whiteTexture;
 
     void OnCreate() override;
     void OnGui() override;

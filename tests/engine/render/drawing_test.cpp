@@ -176,6 +176,7 @@ TEST_F(Drawing, EachKindOfLightAndEffectChangesThePicture) {
              RenderSettings::Current().fogDensity = 0.05f;
          }},
         {"grain", [&] { camera.Object().Add<FilmGrain>(); }},
+        {"tint", [&] { camera.tint = Color(0, 0, 1, 0.5f); }},
     };
     for (const auto& [name, step] : steps) {
         const Bitmap before = Graphics::Capture();

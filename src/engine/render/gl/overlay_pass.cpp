@@ -32,6 +32,10 @@ void main() {
     pixel = vec4(vec3(0.5 + (fract((cell.x + cell.y) * cell.z) - 0.5) * grain.x), 0.5);
 })";
 
+constexpr const char* TINT_FRAGMENT = R"(
+uniform vec4 tint;
+void main() { pixel = tint; })";
+
 constexpr const char* COPY_FRAGMENT = R"(
 uniform sampler2D mainTexture;
 void main() { pixel = texelFetch(mainTexture, ivec2(gl_FragCoord.xy), 0); })";
@@ -48,6 +52,7 @@ void BeginFlat(const Program& program, Blend blend) {
 OverlayPass::OverlayPass()
     : paint(PAINT_VERTEX, PAINT_FRAGMENT),
       grain(SCREEN_VERTEX, GRAIN_FRAGMENT),
+      tint(SCREEN_VERTEX, TINT_FRAGMENT),
       copy(SCREEN_VERTEX, COPY_FRAGMENT),
       buffer(sizeof(PaintVertex), {{POSITION, 2, GL_FLOAT, offsetof(PaintVertex, position)},
                                    {UV, 2, GL_FLOAT, offsetof(PaintVertex, uv)},
@@ -75,6 +80,12 @@ void OverlayPass::DrawGrain(float intensity) {
     BeginFlat(grain, Blend::Alpha);
     glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
     glUniform2f(grain.Uniform("grain"), intensity, static_cast<float>(Time::FrameCount() % PATTERNS));
+    DrawMesh(ScreenTriangle());
+}
+
+void OverlayPass::DrawTint(Color color) {
+    BeginFlat(tint, Blend::Alpha);
+    SetUniform(tint.Uniform("tint"), color);
     DrawMesh(ScreenTriangle());
 }
 

@@ -11,12 +11,14 @@ public:
     OverlayPass();
     void Draw(const Painter& painter, const Surface& surface);
     void DrawGrain(float intensity);
+    void DrawTint(Color tint);
     /// Replaces the surface's pixels by the texture's, which has the same size.
     void Copy(Texture& picture);
 
 private:
     Program paint;
     Program grain;
+    Program tint;
     Program copy;
     StreamBuffer buffer;
 };

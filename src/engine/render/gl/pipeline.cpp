@@ -84,6 +84,7 @@ void Pipeline::DrawCameras(const Surface& screen) {
         DrawView(view, Lighting::Gather(view), camera.targetTexture ? SurfaceOf(*camera.targetTexture) : screen);
         const auto* grain = camera.Object().Get<FilmGrain>();
         if (grain && grain->IsRunning()) overlay.DrawGrain(grain->intensity);
+        if (camera.tint.a > 0) overlay.DrawTint(camera.tint);
     }
 }
 
