@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "ads/weapon_selected_ad.h"
+#include "content/hud/key_map.h"
 #include "content/hud/screens.h"
 #include "content/ui/drawing.h"
 #include "content/weapons/descriptions.h"
@@ -76,7 +77,7 @@ void AddLoadout(SceneObject& sheet, LoadoutUi& screen) {
     screen.largeGear2Button =
         AddLoadoutButton(panel, screen, "Large Gear Button", "gear2", {"重型装备", "HEAVY GEAR"}, BottomRow(0, ROW));
 
-    AddKeyLegend(panel, TopRow(FOOTER_TOP - BODY_TOP, FOOTER_HEIGHT), 4);
+    AddKeyLegend(panel, TopRow(FOOTER_TOP - BODY_TOP, FOOTER_HEIGHT), 4, DeployKeyLegend());
 }
 
 SceneObject& AddMapAndDeployButton(SceneObject& sheet, LoadoutUi& screen) {

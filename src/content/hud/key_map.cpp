@@ -44,6 +44,9 @@ KeyMap BattleKeyMap() {
 namespace ui {
 namespace {
 
+constexpr const char* SEAT_KEYS = "F1-F8";
+constexpr const char* GIVE_UP_KEY = "K";
+
 Text& AddKeyCap(SceneObject& parent, const Place& place, const std::string& key) {
     Image& cap = AddPlate(parent, "Key Cap", place, theme::RAISED.WithAlpha(0.9f));
     cap.shape = {.cornerRadius = 4, .borderWidth = 1, .borderColor = theme::LINE};
@@ -54,18 +57,32 @@ Text& AddKeyCap(SceneObject& parent, const Place& place, const std::string& key)
 
 std::vector<LegendRow> KeyLegend() {
     return {
-        {{"WASD", "WASD"}, {"移动", "Move"}},  {{"Shift", "Shift"}, {"奔跑", "Run"}},
-        {{"空格", "Space"}, {"跳跃", "Jump"}}, {{"左键", "LMB"}, {"开火", "Fire"}},
-        {{"右键", "RMB"}, {"瞄准", "Aim"}},    {{"R", "R"}, {"换弹", "Reload"}},
-        {{"C", "C"}, {"蹲下", "Crouch"}},      {{"Q E", "Q E"}, {"探身", "Lean"}},
-        {{"1-5", "1-5"}, {"武器", "Weapons"}}, {{"F", "F"}, {"上下载具", "Vehicle"}},
-        {{"Tab", "Tab"}, {"装备", "Loadout"}}, {{"Alt", "Alt"}, {"显示光标", "Pointer"}},
+        {{"WASD", "WASD"}, {"移动", "Move"}},
+        {{"Shift", "Shift"}, {"奔跑", "Run"}},
+        {{"空格", "Space"}, {"跳跃", "Jump"}},
+        {{"左键", "LMB"}, {"开火", "Fire"}},
+        {{"右键", "RMB"}, {"瞄准", "Aim"}},
+        {{"R", "R"}, {"换弹", "Reload"}},
+        {{"C", "C"}, {"蹲下", "Crouch"}},
+        {{"Q E", "Q E"}, {"探身", "Lean"}},
+        {{"1-5", "1-5"}, {"武器", "Weapons"}},
+        {{"F", "F"}, {"上下载具", "Vehicle"}},
+        {{SEAT_KEYS, SEAT_KEYS}, {"换座位", "Change seat"}},
+        {{"Tab", "Tab"}, {"装备", "Loadout"}},
+        {{"Alt", "Alt"}, {"显示光标", "Pointer"}},
+        {{GIVE_UP_KEY, GIVE_UP_KEY}, {"放弃这条命", "Give up life"}},
     };
 }
 
-void AddKeyLegend(SceneObject& parent, const Place& place, int columns) {
-    const std::vector<LegendRow> rows = KeyLegend();
-    const int perColumn = static_cast<int>(std::size(rows)) / columns;
+std::vector<LegendRow> DeployKeyLegend() {
+    std::vector<LegendRow> rows = KeyLegend();
+    std::erase_if(
+        rows, [](const LegendRow& row) { return row.keys.english == SEAT_KEYS || row.keys.english == GIVE_UP_KEY; });
+    return rows;
+}
+
+void AddKeyLegend(SceneObject& parent, const Place& place, int columns, const std::vector<LegendRow>& rows) {
+    const int perColumn = (static_cast<int>(std::size(rows)) + columns - 1) / columns;
 
     SceneObject& legend = AddBox(parent, "Key Legend", place);
     for (int index = 0; const LegendRow& row : rows) {

@@ -17,8 +17,10 @@ struct LegendRow {
     Words action;
 };
 
-/// The key map as the screens explain it.
+/// The key map as the screens explain it: the pause menu and the Controls panel.
 std::vector<LegendRow> KeyLegend();
+/// The same without changing seat and giving up this life, which the soldier about to deploy has no use for.
+std::vector<LegendRow> DeployKeyLegend();
 
 }  // namespace ui
 

@@ -1,3 +1,4 @@
+#include "content/hud/key_map.h"
 #include "content/hud/screens.h"
 #include "content/menu/menu.h"
 #include "engine/core.h"
@@ -39,7 +40,7 @@ void AddPauseMenu(SceneObject& root) {
                                  theme::CONTROL_BEVEL)
                             .Object();
     AddLabel(keys, "Title", TopRow(12, 24, 16), {"键盘与鼠标", "KEYBOARD AND MOUSE"}, theme::CAPTION, theme::ACCENT);
-    AddKeyLegend(keys, Fill(16, 44, 8, 10), 2);
+    AddKeyLegend(keys, Fill(16, 44, 8, 10), 2, KeyLegend());
 }
 
 }  // namespace anvil::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "content/ui/kit.h"
 
@@ -11,6 +12,8 @@ class Actor;
 }  // namespace anvil
 
 namespace anvil::ui {
+
+struct LegendRow;
 
 /// The battle's canvases, from the bottom up. The overlays of scopes lie beneath them all.
 enum BattleOrder {
@@ -38,8 +41,8 @@ void AddGuidance(SceneObject& canvas);
 void AddScoreBoard(SceneObject& root);
 void AddPauseMenu(SceneObject& root);
 
-/// Lists the key map in `columns` columns.
-void AddKeyLegend(SceneObject& parent, const Place& place, int columns);
+/// Lists those rows of the key map in `columns` columns, filled one after another.
+void AddKeyLegend(SceneObject& parent, const Place& place, int columns, const std::vector<LegendRow>& rows);
 /// A small key cap on a control's corner, shown to a player at a keyboard.
 Text& AddKeyHint(SceneObject& control, std::string key);
 

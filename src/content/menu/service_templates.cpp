@@ -70,7 +70,7 @@ void BuildGuidePanel(SceneObject& root) {
     const int rows = static_cast<int>(entries.size() + 1) / 2;
     constexpr float ROW_STEP = 50;
 
-    SceneObject& window = BuildPopUp(root, {720, 520}, {"操作说明", "CONTROLS"}, Icon::Info);
+    SceneObject& window = BuildPopUp(root, {720, 560}, {"操作说明", "CONTROLS"}, Icon::Info);
     SceneObject& table = AddBox(window, "Keys", Fill(theme::MARGIN, 94, theme::MARGIN, 70));
     SceneObject* const columns[] = {&AddBox(table, "Left", Cell(0, 2, 24)), &AddBox(table, "Right", Cell(1, 2, 24))};
     int index = 0;
