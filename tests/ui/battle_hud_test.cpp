@@ -158,6 +158,7 @@ TEST_F(BattleHudTest, ThePauseMenuStopsTheBattleAndSetsTheQuality) {
     Tap("Settings Button");
     const float pausedAt = Time::Now();
     EXPECT_FALSE(Player().Fire());
+    EXPECT_TRUE(Shows("F1-F8") && Shows("Change seat") && Shows("Give up life")) << "the list of keys has F1-F8 and K";
     EXPECT_EQ(IngameMenuUi::instance->qualit->Value(), 1);
     Tap("Quality");
     Tap("Quality Option 2");
