@@ -11,7 +11,7 @@ public:
     OverlayPass();
     void Draw(const Painter& painter, const Surface& surface);
     void DrawGrain(float intensity);
-    void DrawTint(Color tint);
+    void DrawTint(Color color);
     /// Replaces the surface's pixels by the texture's, which has the same size.
     void Copy(Texture& picture);
 
