@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "foundation/pacing.h"
 #include "net/online_battle.h"
+#include "player/fps_actor_controller.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -162,6 +163,18 @@ TEST_F(LoadedRoom, AJoinThatIsNeverAnsweredEndsInTheNetworkError) {
     RunWithEchoes(2);
     EXPECT_TRUE(ShowsNetworkError());
     EXPECT_EQ(log.Count("it has not answered the join"), 1);
+}
+
+TEST_F(LoadedRoom, ARoomThatNeverRespawnsThePlayerEndsInTheNetworkError) {
+    RoomLoad room({.behaviour = Behaviour::Unrespawning});
+    Enter(room.Port());
+    ASSERT_TRUE(Play(10, [] { return BattleServer::ins->hasevet; }));
+    RunWithEchoes(static_cast<float>(BattleServer::RESPAWN_TIME_LIMIT.count()) - 1);
+    EXPECT_FALSE(ShowsNetworkError());
+    EXPECT_TRUE(FpsActorController::instance->actor->dead);
+    RunWithEchoes(2);
+    EXPECT_TRUE(ShowsNetworkError());
+    EXPECT_EQ(log.Count("it has not respawned the player"), 1);
 }
 
 TEST_F(LoadedRoom, EchoesOfPingsNeverSentDoNotHideARoomGoneSilent) {

@@ -79,13 +79,23 @@ void BattleServer::OnFrame() {
     }
 
     MsgLooper();
-    // Only a room that was reached: one that was not shows the network error already.
-    if (!hasevet && !linkDropped && IsMainSocketConnected() && PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT)
-        DropLink("it has not answered the join");
+    WatchRoomAnswers();
 
     if (socket && socket->IsDown() && !hasSetting) {
         socket->Terminal();
         hasSetting = true;
+    }
+}
+
+void BattleServer::WatchRoomAnswers() {
+    // Only a room that was reached: one that was not shows the network error already.
+    if (linkDropped || !IsMainSocketConnected()) return;
+    if (!hasevet) {
+        if (PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT) DropLink("it has not answered the join");
+    } else if (!hasRespawnedPlayer) {
+        awaitingRespawn += FrameTime();
+        if (awaitingRespawn >= static_cast<float>(RESPAWN_TIME_LIMIT.count()))
+            DropLink("it has not respawned the player");
     }
 }
 

@@ -54,8 +54,11 @@ public:
     static constexpr std::chrono::seconds DRAIN_TIME{5};
     /// The room must have answered the join this long after the client began to dial.
     static constexpr std::chrono::seconds JOIN_TIME_LIMIT{20};
+    /// Once the join is answered, the room must order the local player's first respawn within this much frame time:
+    /// four of an online battle's 5 s respawn waves. Without it he would wait under the next wave's text for ever.
+    static constexpr std::chrono::seconds RESPAWN_TIME_LIMIT{20};
 
-    /// The time that the frame covers, as the backlog's limit counts it: its real length, but no more than a long frame,
+    /// The time that the frame covers, as the limits above count it: its real length, but no more than a long frame,
     /// so that a pause in frames (the game in the background, a long hitch) counts for little.
     static float FrameTime();
 
@@ -148,6 +151,8 @@ public:
     RoomQuota replayedShots{"shots", RoomBounds::REPLAYED_SHOTS};
     /// The room has answered the join.
     bool hasevet = false;
+    /// The room has ordered the local player's respawn.
+    bool hasRespawnedPlayer = false;
     bool hasBeenUploadCapturePoint = false;
 
 private:
@@ -162,6 +167,9 @@ private:
     /// At a frame's end: adds the frame to the watch of a backlog over a frame's share, and drops the link once that
     /// backlog has not shrunk over `DRAIN_TIME` of frames.
     void WatchBacklog();
+    /// After the frame's messages: drops the link of a room that leaves the join, or the player's first respawn,
+    /// unanswered past its limit.
+    void WatchRoomAnswers();
     bool AQueueOverflowed() const;
     /// Applies one message; what it throws is logged, briefly.
     void Dispatch(MsgStream& msg);
@@ -193,6 +201,8 @@ private:
     float _time_udp = 0;
     /// When this client began to dial the room.
     std::chrono::steady_clock::time_point dialledAt;
+    /// Frame time since the join was answered, while the player's first respawn is awaited.
+    float awaitingRespawn = 0;
     /// While more than a frame's share waits: how many waited when the span began, and its frame time so far.
     struct BacklogSpan {
         int backlog = 0;
