@@ -196,9 +196,11 @@ void RoomLoad::Admit(Bytes& outgoing) {
     reply.U8(LOCAL_ID).U8(BLUE).U8(plan.soldiers);
     for (int i = 0; i < plan.soldiers; ++i) reply.U8(FIRST_SOLDIER + i).U8(1 - i % 2);
     AppendFrame(outgoing, std::move(reply));
-    // The player is left to the wave, which needs no more than the join.
     for (int i = 0; i < plan.soldiers; ++i) {
         AppendFrame(outgoing, std::move(Writer(RESPAWN).U8(FIRST_SOLDIER + i).I16(HEALTH).I32(0)));
+    }
+    if (plan.behaviour != Behaviour::Unrespawning) {
+        AppendFrame(outgoing, std::move(Writer(RESPAWN).U8(LOCAL_ID).I16(HEALTH).I32(0)));
     }
     if (plan.behaviour == Behaviour::FalseEchoes) {
         for (int i = 0; i < FALSE_ECHOES; ++i) AppendFrame(outgoing, std::move(Writer(PING).U8(CLIENTS_PING)));

@@ -11,8 +11,8 @@ namespace anvil {
 /// A room server on 127.0.0.1 that is busy or hostile on purpose, for one client. It frames, scrambles and writes every
 /// byte itself, after the wire's definition and apart from the client's own code, so that a fault there shows. It
 /// admits the client as room id `LOCAL_ID` on blue, with `soldiers` members who alternate between red and blue and
-/// have room ids from `FIRST_SOLDIER`, and then behaves as its plan says. Its thread keeps to loopback and stops on
-/// destruction.
+/// have room ids from `FIRST_SOLDIER`, respawns them all, and then behaves as its plan says. Its thread keeps to
+/// loopback and stops on destruction.
 class RoomLoad {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,6 +31,8 @@ public:
         Unjoinable,
         /// Admits the client, sends it echoes of pings that it never sent, and then answers nothing.
         FalseEchoes,
+        /// Admits the client and echoes its pings, but never respawns its player.
+        Unrespawning,
     };
 
     struct Plan {

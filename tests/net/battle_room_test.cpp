@@ -203,6 +203,18 @@ TEST_F(BattleRoomThreads, AnsweredPingsKeepTheLinkAndTheThirdUnansweredOneDropsI
     EXPECT_TRUE(ShowsNetworkError());
 }
 
+TEST_F(BattleRoomThreads, ARoomOnAnIpv6AddressHearsThePlayersStatusOnItsSideChannel) {
+    RoomWire ipv6({}, Loopback::V6);
+    Enter(ipv6.Server().Port(), "::1");
+    ASSERT_TRUE(WaitUntil([&] { return !ipv6.Received(0, Type::join_room).empty(); }));
+    ipv6.Send(0, Command(Type::join_room).WriteByte(ME).WriteByte(TEAM_BLUE).WriteByte(0));
+    ipv6.Send(0, Command(Type::respawn_player).WriteByte(ME).WriteInt16(100).WriteInt32(0));
+    ipv6.OfferUdp(0);
+    EXPECT_TRUE(WaitUntil([&] { return !ipv6.Received(0, Type::player_status, NetTransferrType::Udp).empty(); }));
+    EXPECT_TRUE(ipv6.HasUdp(0));
+    EXPECT_EQ(log.Count("Address family"), 0);
+}
+
 TEST_F(BattleRoomThreads, AHangUpShowsTheNetworkErrorOnce) {
     JoinAndSpawn();
     room.Server().HangUp(0);

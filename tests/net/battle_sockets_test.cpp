@@ -200,12 +200,12 @@ TEST_F(BattleSocketThreads, AConnectThatCannotSucceedFails) {
 
     EXPECT_FALSE(TcpSocket().Startup("localhost", server.Port()));
     EXPECT_FALSE(TcpSocket().Startup("127.0.0.1", server.Port() + 65536));
-    // These begin, and the dial finds them out.
+    // These begin, and the dial finds them out: a socket may not take the broadcast address for its peer unasked.
     TcpSocket refused;
-    UdpSocket otherFamily;
+    UdpSocket broadcast;
     EXPECT_TRUE(refused.Startup("127.0.0.1", LoopbackServer::ClosedPort()));
-    EXPECT_TRUE(otherFamily.Startup("::1", server.UdpPort()));
-    EXPECT_TRUE(WaitUntil([&] { return refused.IsDown() && otherFamily.IsDown(); }));
+    EXPECT_TRUE(broadcast.Startup("255.255.255.255", server.UdpPort()));
+    EXPECT_TRUE(WaitUntil([&] { return refused.IsDown() && broadcast.IsDown(); }));
     EXPECT_EQ(log.Count("Thread Open"), 0);
 
     // An address that a match answer names reaches the log only in part.

@@ -21,8 +21,8 @@ OnlineBattle::OnlineBattle() {
     RunFrames();
 }
 
-void OnlineBattle::Enter(int port) {
-    PublicData::ins() = {.port = port, .ip = "127.0.0.1", .room_rid = "77", .token = 9};
+void OnlineBattle::Enter(int port, const std::string& ip) {
+    PublicData::ins() = {.port = port, .ip = ip, .room_rid = "77", .token = 9};
     StartBattle({.build = [] {
         AddVehicleSpawner(VehicleKind::Tank, {32, 0, 0});
         AddVehicleSpawner(VehicleKind::Jeep, {64, 0, 0});

@@ -23,8 +23,8 @@ protected:
     /// The game quits while it is connected.
     ~OnlineBattle() override { engine.reset(); }
 
-    /// Loads the battle, whose client dials `port`.
-    void Enter(int port);
+    /// Loads the battle, whose client dials `port` at `ip`.
+    void Enter(int port, const std::string& ip = "127.0.0.1");
     /// Enters the scripted room, is admitted, opens the side channel, and has both soldiers spawn.
     void JoinAndSpawn();
     /// For a test that lets game time pass faster than an echo can come.

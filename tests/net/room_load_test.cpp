@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "foundation/pacing.h"
 #include "net/online_battle.h"
+#include "player/fps_actor_controller.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -61,6 +62,13 @@ protected:
         });
     }
 
+    /// No frames for `seconds`, while the room goes on sending (the game in the background, or held up), and then
+    /// one frame as long as the pause, as the game's frame pacer gives it.
+    void Pause(std::chrono::seconds seconds) {
+        std::this_thread::sleep_for(seconds);
+        engine->RunFrame(std::chrono::duration<float>(seconds).count());
+    }
+
     /// Runs `seconds` of frames as fast as they go, and while the link lasts waits after each ping for its echo, so
     /// that the ping watchdog cannot end the link however slow the machine is.
     void RunWithEchoes(float seconds) {
@@ -74,20 +82,27 @@ protected:
     Clock::duration longestFrame{};
 };
 
-TEST_F(LoadedRoom, TwoHundredMessagesASecondAreCaughtUpWithAfterFifteenSecondsWithoutFrames) {
+/// A room that goes on sending at 200 messages a second while the game runs no frames (in the background, or held up),
+/// once, or twice with one frame between: then 4,200 messages, under 600 KiB, wait.
+class PausedRoom : public LoadedRoom, public testing::WithParamInterface<std::vector<std::chrono::seconds>> {};
+
+TEST_P(PausedRoom, IsCaughtUpWithAndKeepsItsLink) {
     RoomLoad room({.behaviour = Behaviour::Steady, .rate = 200, .soldiers = 20});
     PaceByFrames();
     Join(room);
     Play(5);
-    // The game is in the background, or held up, while the room goes on sending.
-    std::this_thread::sleep_for(15s);
+    std::chrono::seconds paused{};
+    for (const std::chrono::seconds pause : GetParam()) {
+        Pause(pause);
+        paused += pause;
+    }
     room.SendScore(3, 7);
     const int resumed = Time::FrameCount();
     ASSERT_TRUE(Play(5, [] { return ScoreUi::instance->redScore == 7; }));
     Log::Info("The score behind the backlog came {} frames after the game went on", Time::FrameCount() - resumed);
     EXPECT_LE(Time::FrameCount() - resumed, 30);
     EXPECT_EQ(ScoreUi::instance->blueScore, 3);
-    EXPECT_GT(room.Sent(), 3900);
+    EXPECT_GT(room.Sent(), 200 * paused.count());
 
     // The last status of the eleventh member put him in the second row, second column.
     EXPECT_TRUE(IsNear(Soldier(RoomLoad::FIRST_SOLDIER + 11).Position(), {3.5f, 0, 3}, 1));
@@ -97,13 +112,25 @@ TEST_F(LoadedRoom, TwoHundredMessagesASecondAreCaughtUpWithAfterFifteenSecondsWi
     ExpectTheGameToHaveHeld();
 }
 
+INSTANTIATE_TEST_SUITE_P(Pauses, PausedRoom, testing::Values(std::vector{15s}, std::vector{15s, 6s}),
+                         [](const testing::TestParamInfo<std::vector<std::chrono::seconds>>& pauses) {
+                             std::string name;
+                             for (const std::chrono::seconds pause : pauses.param)
+                                 name += Format("{}{}s", name.empty() ? "" : "Then", pause.count());
+                             return name;
+                         });
+
 /// As fast as the client reads, and faster than a frame's share can apply.
 class FloodingRoom : public LoadedRoom, public testing::WithParamInterface<RoomLoad::Plan> {};
 
 TEST_P(FloodingRoom, DropsTheLinkAndTheBattleGoesOn) {
     RoomLoad room(GetParam());
     Join(room);
-    EXPECT_TRUE(Play(10, ShowsNetworkError));
+    // Judged over frames, however long they take on a busy machine: within two spans of them.
+    const int joined = Time::FrameCount();
+    EXPECT_TRUE(Play(120, ShowsNetworkError));
+    EXPECT_LE(static_cast<float>(Time::FrameCount() - joined) * Time::FIXED_STEP,
+              static_cast<float>(2 * BattleServer::DRAIN_TIME.count()));
     EXPECT_EQ(log.Count("link is dropped"), 1);
     ExpectTheGameToHaveHeld();
 }
@@ -136,6 +163,18 @@ TEST_F(LoadedRoom, AJoinThatIsNeverAnsweredEndsInTheNetworkError) {
     RunWithEchoes(2);
     EXPECT_TRUE(ShowsNetworkError());
     EXPECT_EQ(log.Count("it has not answered the join"), 1);
+}
+
+TEST_F(LoadedRoom, ARoomThatNeverRespawnsThePlayerEndsInTheNetworkError) {
+    RoomLoad room({.behaviour = Behaviour::Unrespawning});
+    Enter(room.Port());
+    ASSERT_TRUE(Play(10, [] { return BattleServer::ins->hasevet; }));
+    RunWithEchoes(static_cast<float>(BattleServer::RESPAWN_TIME_LIMIT.count()) - 1);
+    EXPECT_FALSE(ShowsNetworkError());
+    EXPECT_TRUE(FpsActorController::instance->actor->dead);
+    RunWithEchoes(2);
+    EXPECT_TRUE(ShowsNetworkError());
+    EXPECT_EQ(log.Count("it has not respawned the player"), 1);
 }
 
 TEST_F(LoadedRoom, EchoesOfPingsNeverSentDoNotHideARoomGoneSilent) {

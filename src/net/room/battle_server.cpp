@@ -79,14 +79,28 @@ void BattleServer::OnFrame() {
     }
 
     MsgLooper();
-    // Only a room that was reached: one that was not shows the network error already.
-    if (!hasevet && !linkDropped && IsMainSocketConnected() && PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT)
-        DropLink("it has not answered the join");
+    WatchRoomAnswers();
 
     if (socket && socket->IsDown() && !hasSetting) {
         socket->Terminal();
         hasSetting = true;
     }
+}
+
+void BattleServer::WatchRoomAnswers() {
+    // Only a room that was reached: one that was not shows the network error already.
+    if (linkDropped || !IsMainSocketConnected()) return;
+    if (!hasevet) {
+        if (PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT) DropLink("it has not answered the join");
+    } else if (!hasRespawnedPlayer) {
+        awaitingRespawn += FrameTime();
+        if (awaitingRespawn >= static_cast<float>(RESPAWN_TIME_LIMIT.count()))
+            DropLink("it has not respawned the player");
+    }
+}
+
+float BattleServer::FrameTime() {
+    return Min(Time::RealDelta(), Time::MAX_DELTA);
 }
 
 void BattleServer::OnDestroy() {
@@ -203,8 +217,8 @@ void BattleServer::MsgLooper() {
 
     if (AQueueOverflowed()) {
         EndLink();
-    } else if (!Drains()) {
-        DropLink("it sends faster than the battle can apply");
+    } else {
+        WatchBacklog();
     }
 }
 
@@ -222,18 +236,16 @@ int BattleServer::Backlog() {
     return (socket ? socket->Waiting() : 0) + (_udp_socket ? _udp_socket->Waiting() : 0);
 }
 
-bool BattleServer::Drains() {
+void BattleServer::WatchBacklog() {
     const int backlog = Backlog();
     if (backlog <= MAX_MESSAGES_PER_FRAME) {
-        behindSince.reset();
-        return true;
+        behind.reset();
+        return;
     }
-    const auto now = PacingClock::Now();
-    if (behindSince && now - *behindSince < DRAIN_TIME) return true;
-    if (behindSince && backlog >= behindBacklog) return false;
-    behindSince = now;
-    behindBacklog = backlog;
-    return true;
+    // Over frame time, since a pause in frames is no fault of the room's, however long, and however often it comes.
+    if (behind && (behind->frameTime += FrameTime()) < static_cast<float>(DRAIN_TIME.count())) return;
+    if (behind && backlog >= behind->backlog) return DropLink("it sends faster than the battle can apply");
+    behind = BacklogSpan{.backlog = backlog};
 }
 
 bool BattleServer::AQueueOverflowed() const {

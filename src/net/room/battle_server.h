@@ -48,12 +48,19 @@ public:
     static constexpr int MIN_MESSAGES_PER_FRAME = 64;
     static constexpr int MAX_MESSAGES_PER_FRAME = 256;
     static constexpr std::chrono::milliseconds MESSAGE_TIME_PER_FRAME{5};
-    /// While more than a frame's share waits at the frames' ends, the backlog must shrink over every span this long.
-    /// One that does not comes from a room that sends faster than the battle applies, and its link is dropped; what a
-    /// pause in frames has left drains, and the link is kept.
+    /// While more than a frame's share waits at the frames' ends, the backlog must shrink over every span of this much
+    /// frame time (`FrameTime`). One that does not comes from a room that sends faster than the battle applies, and its
+    /// link is dropped; what a pause in frames has left drains, and the link is kept, however many pauses come.
     static constexpr std::chrono::seconds DRAIN_TIME{5};
     /// The room must have answered the join this long after the client began to dial.
     static constexpr std::chrono::seconds JOIN_TIME_LIMIT{20};
+    /// Once the join is answered, the room must order the local player's first respawn within this much frame time:
+    /// four of an online battle's 5 s respawn waves. Without it he would wait under the next wave's text for ever.
+    static constexpr std::chrono::seconds RESPAWN_TIME_LIMIT{20};
+
+    /// The time that the frame covers, as the limits above count it: its real length, but no more than a long frame,
+    /// so that a pause in frames (the game in the background, a long hitch) counts for little.
+    static float FrameTime();
 
     BattleServer();
 
@@ -144,6 +151,8 @@ public:
     RoomQuota replayedShots{"shots", RoomBounds::REPLAYED_SHOTS};
     /// The room has answered the join.
     bool hasevet = false;
+    /// The room has ordered the local player's respawn.
+    bool hasRespawnedPlayer = false;
     bool hasBeenUploadCapturePoint = false;
 
 private:
@@ -155,8 +164,12 @@ private:
     void DropLink(std::string_view why);
     /// The same, when a socket has already said why.
     void EndLink();
-    /// At a frame's end: false once the backlog has stopped shrinking while the battle is behind.
-    bool Drains();
+    /// At a frame's end: adds the frame to the watch of a backlog over a frame's share, and drops the link once that
+    /// backlog has not shrunk over `DRAIN_TIME` of frames.
+    void WatchBacklog();
+    /// After the frame's messages: drops the link of a room that leaves the join, or the player's first respawn,
+    /// unanswered past its limit.
+    void WatchRoomAnswers();
     bool AQueueOverflowed() const;
     /// Applies one message; what it throws is logged, briefly.
     void Dispatch(MsgStream& msg);
@@ -188,9 +201,14 @@ private:
     float _time_udp = 0;
     /// When this client began to dial the room.
     std::chrono::steady_clock::time_point dialledAt;
-    /// While more than a frame's share waits: since when, and how many waited then.
-    std::optional<std::chrono::steady_clock::time_point> behindSince;
-    int behindBacklog = 0;
+    /// Frame time since the join was answered, while the player's first respawn is awaited.
+    float awaitingRespawn = 0;
+    /// While more than a frame's share waits: how many waited when the span began, and its frame time so far.
+    struct BacklogSpan {
+        int backlog = 0;
+        float frameTime = 0;
+    };
+    std::optional<BacklogSpan> behind;
 
     Template remoteMedicPack;
     Template remoteAmmoPack;

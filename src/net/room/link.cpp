@@ -83,7 +83,8 @@ std::unique_ptr<Link> Link::Tcp(const std::string& ip, int port) {
 }
 
 std::unique_ptr<Link> Link::Udp(const std::string& ip, int port) {
-    return std::make_unique<AsioLink<udp>>(IOSIPv6::EndpointOf<udp>(ip, port), udp::v4(), UDP_RECEIVE_BUFFER_BYTES);
+    const udp::endpoint server = IOSIPv6::EndpointOf<udp>(ip, port);
+    return std::make_unique<AsioLink<udp>>(server, server.protocol(), UDP_RECEIVE_BUFFER_BYTES);
 }
 
 }  // namespace anvil

@@ -12,8 +12,8 @@ namespace anvil {
 /// down at any time, which also ends a dial. The handle is closed only on destruction, when no thread can be using it.
 class Link {
 public:
-    /// `ip` is a numeric address. These make the socket without dialling, and throw for an address or a port
-    /// that cannot be.
+    /// `ip` is a numeric address, of either family. These make the socket in that family without dialling, and
+    /// throw for an address or a port that cannot be.
     static std::unique_ptr<Link> Tcp(const std::string& ip, int port);
     static std::unique_ptr<Link> Udp(const std::string& ip, int port);
 

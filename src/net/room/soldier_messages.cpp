@@ -71,7 +71,9 @@ void RespawnPlayer(BattleServer& client, MsgStream& msg) {
     SyncablePlayer* player = client.GetSyncablePlayer(msg.Byte());
     const int health = msg.Short();
     const int index = msg.Int();
-    if (player && Check(client, index >= 0, "respawn_player")) player->SyncRespawn(health, index);
+    if (!player || !Check(client, index >= 0, "respawn_player")) return;
+    if (player->HasLocalControl) client.hasRespawnedPlayer = true;
+    player->SyncRespawn(health, index);
 }
 
 void GrenadeExplode(BattleServer& client, MsgStream& msg) {

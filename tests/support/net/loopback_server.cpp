@@ -19,24 +19,37 @@ constexpr int TICK_MILLISECONDS = 10;
 /// What a test looks at of the first bytes that an admitted connection sends.
 constexpr std::size_t ADMITTED_BYTES = 4096;
 
-int BindLoopback(int type, int& port) {
-    const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(descriptor, generic, size) != 0 || getsockname(descriptor, generic, &size) != 0) {
+int BindLoopback(int type, int& port, Loopback on = Loopback::V4) {
+    Peer bound;
+    if (on == Loopback::V4) {
+        auto& address = reinterpret_cast<sockaddr_in&>(bound.address);
+        address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bound.size = sizeof address;
+    } else {
+        auto& address = reinterpret_cast<sockaddr_in6&>(bound.address);
+        address = {.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+        bound.size = sizeof address;
+    }
+    const int descriptor = socket(bound.address.ss_family, type | SOCK_CLOEXEC, 0);
+    auto* generic = reinterpret_cast<sockaddr*>(&bound.address);
+    if (bind(descriptor, generic, bound.size) != 0 || getsockname(descriptor, generic, &bound.size) != 0) {
         throw std::runtime_error("no loopback port");
     }
-    port = ntohs(address.sin_port);
+    port = bound.Port();
     return descriptor;
 }
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Handlers handlers)
+int Peer::Port() const {
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+LoopbackServer::LoopbackServer(Handlers handlers, Loopback on)
     : handlers(std::move(handlers)),
-      listener(BindLoopback(SOCK_STREAM, tcpPort)),
-      udp(BindLoopback(SOCK_DGRAM, udpPort)) {
+      listener(BindLoopback(SOCK_STREAM, tcpPort, on)),
+      udp(BindLoopback(SOCK_DGRAM, udpPort, on)) {
     listen(listener, SOMAXCONN);
     ExpectThreadsLabel();
     thread = std::thread(&LoopbackServer::Run, this);
@@ -83,9 +96,10 @@ void LoopbackServer::Serve(int descriptor) {
     }
 
     std::uint8_t buffer[16384];
-    sockaddr_in from{};
-    socklen_t size = sizeof from;
-    const ssize_t count = recvfrom(descriptor, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
+    Peer from;
+    from.size = sizeof from.address;
+    const ssize_t count =
+        recvfrom(descriptor, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from.address), &from.size);
     const ByteView bytes(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     if (descriptor == udp) {
         lastSender = from;
@@ -136,8 +150,8 @@ std::vector<Bytes> LoopbackServer::Datagrams() const {
     return datagrams;
 }
 
-void LoopbackServer::SendTo(const sockaddr_in& address, ByteView datagram) const {
-    sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+void LoopbackServer::SendTo(const Peer& peer, ByteView datagram) const {
+    sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&peer.address), peer.size);
 }
 
 void LoopbackServer::SendDatagram(ByteView datagram) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +16,18 @@
 
 namespace anvil {
 
-/// A TCP and a UDP port on 127.0.0.1, served by a thread of their own: what the stand-in servers
+/// The loopback address that a server listens on: 127.0.0.1 or ::1.
+enum class Loopback { V4, V6 };
+
+/// The sender of a datagram, of either family.
+struct Peer {
+    sockaddr_storage address{};
+    socklen_t size = 0;
+
+    int Port() const;
+};
+
+/// A TCP and a UDP port on a loopback address, served by a thread of their own: what the stand-in servers
 /// stand on. Without handlers it only records, for tests that play the server byte by byte.
 class LoopbackServer {
 public:
@@ -23,12 +35,12 @@ public:
     struct Handlers {
         std::function<void(int client, ByteView bytes)> onBytes;
         std::function<void(int client)> onClosed;
-        std::function<void(const sockaddr_in& from, ByteView datagram)> onDatagram;
+        std::function<void(const Peer& from, ByteView datagram)> onDatagram;
         /// About every 10 ms.
         std::function<void()> onTick;
     };
 
-    explicit LoopbackServer(Handlers handlers = {});
+    explicit LoopbackServer(Handlers handlers = {}, Loopback on = Loopback::V4);
     ~LoopbackServer();
 
     /// A port on which nobody listens.
@@ -47,7 +59,7 @@ public:
     void HangUp(int client);
 
     std::vector<Bytes> Datagrams() const;
-    void SendTo(const sockaddr_in& address, ByteView datagram) const;
+    void SendTo(const Peer& peer, ByteView datagram) const;
     /// To the sender of the last datagram.
     void SendDatagram(ByteView datagram) const;
 
@@ -66,7 +78,7 @@ private:
     std::map<int, int> connections;
     std::vector<Bytes> received;
     std::vector<Bytes> datagrams;
-    sockaddr_in lastSender{};
+    Peer lastSender;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };

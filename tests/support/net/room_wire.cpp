@@ -28,12 +28,13 @@ MsgStream Ping(int firstField) {
 
 }  // namespace
 
-RoomWire::RoomWire(Handlers given)
+RoomWire::RoomWire(Handlers given, Loopback on)
     : handlers(std::move(given)),
       server({.onBytes = [this](int client, ByteView bytes) { OnBytes(client, bytes); },
               .onClosed = handlers.onClosed,
-              .onDatagram = [this](const sockaddr_in& from, ByteView datagram) { OnDatagram(from, datagram); },
-              .onTick = handlers.onTick}) {}
+              .onDatagram = [this](const Peer& from, ByteView datagram) { OnDatagram(from, datagram); },
+              .onTick = handlers.onTick},
+             on) {}
 
 Bytes RoomWire::Frame(ByteView payload) {
     Bytes frame(LENGTH_BYTES + payload.size());
@@ -94,7 +95,7 @@ void RoomWire::OnBytes(int client, ByteView bytes) {
     }
 }
 
-void RoomWire::OnDatagram(const sockaddr_in& from, ByteView datagram) {
+void RoomWire::OnDatagram(const Peer& from, ByteView datagram) {
     if (datagram.size() <= LENGTH_BYTES) return;
     const Bytes payload = Unscrambled(datagram.subspan(LENGTH_BYTES));
 
@@ -105,7 +106,7 @@ void RoomWire::OnDatagram(const sockaddr_in& from, ByteView datagram) {
         if (!silent) Send(client, Ping(1), NetTransferrType::Udp);
     }
     for (const auto& [client, address] : udpAddresses) {
-        if (address.sin_port == from.sin_port) Accept(client, payload, NetTransferrType::Udp);
+        if (address.Port() == from.Port()) Accept(client, payload, NetTransferrType::Udp);
     }
 }
 

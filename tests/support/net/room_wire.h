@@ -21,7 +21,7 @@ public:
         std::function<void()> onTick;
     };
 
-    explicit RoomWire(Handlers handlers = {});
+    explicit RoomWire(Handlers handlers = {}, Loopback on = Loopback::V4);
 
     /// A payload as the server frames it.
     static Bytes Frame(ByteView payload);
@@ -49,12 +49,12 @@ private:
     };
 
     void OnBytes(int client, ByteView bytes);
-    void OnDatagram(const sockaddr_in& from, ByteView datagram);
+    void OnDatagram(const Peer& from, ByteView datagram);
     void Accept(int client, const Bytes& payload, NetTransferrType channel);
 
     const Handlers handlers;
     std::map<int, Bytes> partialFrames;
-    std::map<int, sockaddr_in> udpAddresses;
+    std::map<int, Peer> udpAddresses;
     std::vector<Record> records;
     bool silent = false;
     /// Last, so that its thread ends before the rest goes.
