@@ -12,6 +12,7 @@
 #include "player/touch/input_canvas_root.h"
 #include "ui/battle/score_ui.h"
 #include "ui/game_manager.h"
+#include "ui/menu/infantry_classes.h"
 #include "ui/quality_level_settings.h"
 
 namespace anvil {
@@ -46,6 +47,8 @@ void BotBattle::Load() const {
     BattleServer::SelectedNetworkMode = online;
     // The menu makes it, and a network battle needs it to join its room.
     if (online && !InputCancasRoot::ins) Template::Load("Battle/InputCanvas").Instantiate();
+    // The lobby's classes, from which the player's loadout comes online.
+    if (online) WeaponManager::instance->m_pInfantryEntryList = MakeInfantryClasses();
     ActorManager::instance->team0Bots = bots / 2;
     ActorManager::instance->team1Bots = bots - bots / 2;
     GameManager::instance->noVehicles = !vehicles;
