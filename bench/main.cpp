@@ -45,6 +45,8 @@ struct BenchOptions {
     std::string screenshot;
     /// Room messages a second, for a network battle against a loopback room; 0 for an offline battle.
     int roomRate = 0;
+    /// The room's messages wound, blast and respawn the player and a few members rather than move them.
+    bool roomCarnage = false;
 };
 
 double Milliseconds(clockid_t clock) {
@@ -214,7 +216,9 @@ private:
 /// then a score: how late that score is applied tells whether the client keeps up.
 Json RunAgainstRoom(const BenchOptions& options) {
     using Clock = RoomLoad::Clock;
-    RoomLoad room({.behaviour = RoomLoad::Behaviour::Steady, .rate = options.roomRate, .soldiers = ROOM_SOLDIERS});
+    const RoomLoad::Behaviour behaviour =
+        options.roomCarnage ? RoomLoad::Behaviour::Carnage : RoomLoad::Behaviour::Steady;
+    RoomLoad room({.behaviour = behaviour, .rate = options.roomRate, .soldiers = ROOM_SOLDIERS});
     PublicData::ins() = {.port = room.Port(), .ip = "127.0.0.1", .room_rid = "1", .token = 1};
     Game game(options.app);
     BotBattle battle = options.battle;
@@ -276,6 +280,11 @@ void AddBenchOptions(CLI::App& parser, BenchOptions& options) {
                     "game thread's")
         ->check(CLI::Range(1, MAX_ROOM_RATE))
         ->type_name("N");
+    parser
+        .add_flag("--room-carnage", options.roomCarnage,
+                  "With --room-rate: the room's messages are wounds, blasts and grenade deaths of the player and a "
+                  "few members, each followed by their respawns")
+        ->needs("--room-rate");
 }
 
 }  // namespace

@@ -25,11 +25,19 @@ constexpr std::uint8_t PING = 0x09;
 constexpr std::uint8_t STATUS = 0x1d;
 constexpr std::uint8_t RESPAWN = 0x1f;
 constexpr std::uint8_t SCORE = 0x20;
+constexpr std::uint8_t TAKE_DAMAGE = 0x1e;
+constexpr std::uint8_t GRENADE_DEATHS = 0x28;
+constexpr std::uint8_t BLAST = 0x2d;
 /// The first field of a ping: 0 is the client's own, which the room echoes; anything else asks the client to answer.
 constexpr std::uint8_t CLIENTS_PING = 0;
 constexpr std::uint8_t ROOMS_PING = 1;
 
 constexpr int HEALTH = 100;
+/// Ten times what a soldier holds, which a room's record may claim.
+constexpr float CARNAGE_DAMAGE = 1000;
+/// The most victims that a blast or grenade record lists.
+constexpr int MOST_VICTIMS = 69;
+constexpr int CARNAGE_KINDS = 3;
 constexpr int FALSE_ECHOES = 40;
 constexpr std::size_t MAX_FRAME = 4000;
 /// What a flood keeps ready to go.
@@ -146,7 +154,10 @@ void RoomLoad::Serve(int connection) {
             scoreSent = true;
         } else if (admitted && !scoreSent && plan.behaviour == Behaviour::Steady) {
             const double due = plan.rate * std::chrono::duration<double>(Clock::now() - admittedAt).count();
-            while (static_cast<double>(statusCount) < due) AppendStatus(outgoing);
+            while (static_cast<double>(recordCount) < due) AppendStatus(outgoing);
+        } else if (admitted && !scoreSent && plan.behaviour == Behaviour::Carnage) {
+            const double due = plan.rate * std::chrono::duration<double>(Clock::now() - admittedAt).count();
+            while (static_cast<double>(recordCount) < due) AppendCarnage(outgoing);
         } else if (admitted && !scoreSent && plan.behaviour == Behaviour::Flood) {
             while (outgoing.size() < FLOOD_BYTES) AppendStatus(outgoing);
         } else if (admitted && plan.behaviour == Behaviour::Deaf) {
@@ -209,18 +220,44 @@ void RoomLoad::Admit(Bytes& outgoing) {
 }
 
 void RoomLoad::AppendStatus(Bytes& outgoing) {
-    const int member = static_cast<int>(statusCount % plan.soldiers);
+    const int member = static_cast<int>(recordCount % plan.soldiers);
     const int row = member / 10;
     const int column = member % 10;
     // In rows of ten, three metres apart, each stepping slowly to and fro.
-    const float sway = 0.01f * static_cast<float>(statusCount / plan.soldiers % 100);
+    const float sway = 0.01f * static_cast<float>(recordCount / plan.soldiers % 100);
     Writer status(STATUS);
     status.U8(FIRST_SOLDIER + member).F32(3.0f * static_cast<float>(column) + sway).F32(0);
     status.F32(3.0f * static_cast<float>(row));
     status.Short(0).Short(0).Short(1).Short(0).Short(0).I32(0).U8(0).U8(0);
     AppendFrame(outgoing, std::move(status));
-    ++statusCount;
+    ++recordCount;
     ++sent;
+}
+
+void RoomLoad::AppendCarnage(Bytes& outgoing) {
+    // The player and the first two blue members, who spawn where he does and so bleed in his sight.
+    const int victims[] = {LOCAL_ID, FIRST_SOLDIER + 1, FIRST_SOLDIER + 3};
+    const int attacker = FIRST_SOLDIER;
+    const long record = recordCount++;
+    if (record % CARNAGE_KINDS == 0) {
+        Writer blast(BLAST);
+        blast.F32(0).F32(0).F32(0).I16(attacker).F32(CARNAGE_DAMAGE);
+        for (int i = 0; i < MOST_VICTIMS; ++i) blast.I16(victims[i % std::size(victims)]).I16(0);
+        AppendFrame(outgoing, std::move(blast.I16(0)));
+    } else if (record % CARNAGE_KINDS == 1) {
+        Writer deaths(GRENADE_DEATHS);
+        deaths.F32(0).F32(0).F32(0);
+        for (int i = 0; i < MOST_VICTIMS; ++i) deaths.I16(victims[i % std::size(victims)]);
+        AppendFrame(outgoing, std::move(deaths.I16(0)));
+    } else {
+        const int victim = victims[record / CARNAGE_KINDS % std::ssize(victims)];
+        constexpr int SHOT = 1;
+        Writer wound(TAKE_DAMAGE);
+        wound.U8(SHOT).I16(victim).I16(attacker).F32(CARNAGE_DAMAGE).I16(0).Short(0).Short(0).Short(1);
+        AppendFrame(outgoing, std::move(wound));
+    }
+    for (const int victim : victims) AppendFrame(outgoing, std::move(Writer(RESPAWN).U8(victim).I16(HEALTH).I32(0)));
+    sent += 1 + std::ssize(victims);
 }
 
 bool RoomLoad::Flush(int connection, Bytes& outgoing) {

@@ -33,6 +33,9 @@ public:
         FalseEchoes,
         /// Admits the client and echoes its pings, but never respawns its player.
         Unrespawning,
+        /// At `rate` messages a second, wounds of 1000 health, blasts and grenade deaths that name the player and the
+        /// first members over and over, in turn, each followed by the respawn of all whom it named; pings echoed.
+        Carnage,
     };
 
     struct Plan {
@@ -71,6 +74,7 @@ private:
     /// Writes what it can without waiting; false once the client is gone.
     bool Flush(int connection, Bytes& outgoing);
     void AppendStatus(Bytes& outgoing);
+    void AppendCarnage(Bytes& outgoing);
 
     const Plan plan;
     int listener = -1;
@@ -82,7 +86,7 @@ private:
     std::atomic<int> scoreBlue = 0;
     std::atomic<int> scoreRed = 0;
     std::atomic<Clock::rep> scoreSentAt = 0;
-    long statusCount = 0;
+    long recordCount = 0;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };

@@ -226,7 +226,8 @@ void Actor::Die(Vector3 impactForce) {
 
     if (!aiControlled && !isRemote && IngameUi::instance) IngameUi::instance->Hide();
     ActorManager::SetDead(this);
-    PathfindingManager::RegisterDeath(deathSpot);
+    // Bots shun where soldiers fell; online none walks, and a room could have the mark made without end.
+    if (!BattleServer::IsNetwork()) PathfindingManager::RegisterDeath(deathSpot);
     if (team == TEAM_BLUE || team == TEAM_RED) ScoreUi::AddScore(team == TEAM_RED, team == TEAM_BLUE);
 }
 

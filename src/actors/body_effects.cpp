@@ -8,6 +8,11 @@ namespace anvil {
 
 void BloodParticle::OnEnable() {
     expires = Time::Now() + LIFETIME;
+    ++live;
+}
+
+void BloodParticle::OnDisable() {
+    --live;
 }
 
 void BloodParticle::OnFrame() {

@@ -18,8 +18,16 @@ public:
     Vector3 velocity;
     int team = 0;
 
+    /// The drops in flight, in every scene.
+    static int Live() { return live; }
+    static void ResetStatics() { live = 0; }
+
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
+
+private:
+    static inline int live = 0;
 };
 
 /// Destroys its object after a time, counted from its first frame.

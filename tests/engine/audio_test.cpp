@@ -60,6 +60,17 @@ TEST_F(SilentAudioTest, PlayingFollowsTheFrameClockAndMakesNoSamples) {
     EXPECT_EQ(renders, 0);
 }
 
+TEST_F(SilentAudioTest, OneShotsPastTheirBoundTakeThePlaceOfTheOldest) {
+    const AudioClipPtr blip = Tone(0.1f);
+    for (const int others : {AudioSource::MAX_ONE_SHOTS - 1, AudioSource::MAX_ONE_SHOTS, 1000}) {
+        auto& source = SceneObject::Create("Source").Add<AudioSource>();
+        source.PlayOneShot(Tone(2));
+        for (int i = 0; i < others; ++i) source.PlayOneShot(blip);
+        RunSeconds(0.5f);
+        EXPECT_EQ(source.IsPlaying(), others < AudioSource::MAX_ONE_SHOTS) << others << " more";
+    }
+}
+
 class AudioTest : public EngineTest {
 protected:
     struct Heard {

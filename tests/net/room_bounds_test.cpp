@@ -1,11 +1,14 @@
 #include <chrono>
 #include <functional>
 
+#include "actors/actor_manager.h"
+#include "actors/body_effects.h"
 #include "bench/memory.h"
 #include "engine/core.h"
 #include "net/online_battle.h"
 #include "net/room/room_quota.h"
 #include "net/sync/syncable_scene_object.h"
+#include "player/environment/decal_manager.h"
 #include "ui/battle/score_ui.h"
 #include "weapons/grenade_projectile.h"
 #include "weapons/projectile.h"
@@ -169,6 +172,94 @@ TEST_P(RoomBoundsTest, WhatTheRoomHasBuiltStaysWithinItsBound) {
 
 INSTANTIATE_TEST_SUITE_P(Floods, RoomBoundsTest, testing::ValuesIn(FLOODS),
                          [](const testing::TestParamInfo<Flood>& flood) { return std::string(flood.param.name); });
+
+/// A room that wounds, blasts and respawns the same two soldiers in every frame: the player, and his foe beside him
+/// (their homes differ only along z, which blood does not measure).
+class RoomEffectsTest : public OnlineBattle {
+protected:
+    RoomEffectsTest() {
+        JoinAndSpawn();
+        StopPingWatchdog();
+    }
+
+    static std::vector<MsgStream> Carnage() {
+        constexpr float DAMAGE = 1000;
+        constexpr int VICTIMS = 69;
+        std::vector<MsgStream> records;
+        // The player's blast names his foe 69 times.
+        MsgStream blast = Command(Type::explode_custom);
+        blast.WriteXyz({}).WriteInt16(ME).WriteFloat(DAMAGE);
+        for (int i = 0; i < VICTIMS; ++i) blast.WriteInt16(FOE).WriteInt16(0);
+        records.push_back(std::move(blast.WriteInt16(0)));
+        MsgStream grenade = Command(Type::grendade_explode);
+        grenade.WriteXyz({});
+        for (int i = 0; i < VICTIMS; ++i) grenade.WriteInt16(i % 2 ? ME : FOE);
+        records.push_back(std::move(grenade.WriteInt16(0)));
+        MsgStream wound = Command(Type::send_take_damage);
+        wound.WriteByte(SyncablePlayer::PROJECTILE_HIT).WriteInt16(ME).WriteInt16(FOE).WriteFloat(DAMAGE);
+        records.push_back(std::move(wound.WriteInt16(0).WriteShortXyz({0, 0, 1})));
+        for (const int id : {ME, FOE})
+            records.push_back(std::move(Command(Type::respawn_player).WriteByte(id).WriteInt16(100).WriteInt32(0)));
+        return records;
+    }
+};
+
+TEST_F(RoomEffectsTest, RecordsThatNameTheSameSoldiersOverAndOverShowNoMoreThanTheBounds) {
+    const double startMegabytes = HeldMegabytes();
+    const Clock::time_point start = Clock::now();
+    const int startScore = ActorManager::instance->m_iLocalPlayerScore;
+    const std::vector<MsgStream> carnage = Carnage();
+    struct Lives {
+        int id;
+        bool dead = false;
+        int deaths = 0;
+        std::vector<double> revivals;
+
+        void Observe() {
+            const bool now = Soldier(id).dead;
+            if (now && !dead) ++deaths;
+            if (dead && !now) revivals.push_back(Time::PreciseReal());
+            dead = now;
+        }
+    };
+    Lives lives[] = {{ME}, {FOE}};
+    int mostDrops = 0;
+    int mostDropsInAFrame = 0;
+    for (int frame = 0; frame < SECONDS * FRAMES_PER_SECOND; ++frame) {
+        const int before = BloodParticle::Live();
+        // Applied as they are read, in the frame's first step, so that each frame sees all of them.
+        for (const MsgStream& record : carnage) {
+            Apply(record);
+            for (Lives& soldier : lives) soldier.Observe();
+        }
+        RunFrames();
+        for (Lives& soldier : lives) soldier.Observe();
+        mostDrops = std::max(mostDrops, BloodParticle::Live());
+        mostDropsInAFrame = std::max(mostDropsInAFrame, BloodParticle::Live() - before);
+    }
+    const double growth = HeldMegabytes() - startMegabytes;
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    Log::Info("At most {} drops, {} more in one frame, {:.1f} MB more", mostDrops, mostDropsInAFrame, growth);
+
+    EXPECT_EQ(mostDrops, DecalManager::MAX_LIVE_BLOOD_DROPS);
+    EXPECT_LE(mostDropsInAFrame, DecalManager::MAX_BLOOD_DROPS_PER_FRAME);
+    for (const Lives& soldier : lives) {
+        // Each comes back once a second: no order is lost, and none is carried out sooner.
+        EXPECT_GE(std::ssize(soldier.revivals), SECONDS - 1) << soldier.id;
+        EXPECT_LE(soldier.deaths, std::ssize(soldier.revivals) + 1) << soldier.id;
+        for (std::size_t i = 1; i < soldier.revivals.size(); ++i)
+            EXPECT_GE(soldier.revivals[i] - soldier.revivals[i - 1], SyncablePlayer::RESPAWN_SPACING - 1e-6);
+    }
+    // A kill is counted once each time that the foe was alive to be killed.
+    EXPECT_EQ(ActorManager::instance->m_iLocalPlayerScore - startScore, lives[1].deaths);
+    EXPECT_LT(growth, MEMORY_SLACK_MB);
+    EXPECT_GE(log.Count("victims of one"), 1);
+    EXPECT_GE(log.Count("; deferred"), 1);
+    const int warnings = log.Count("victims of one") + log.Count("; deferred") + log.Count("than any battle sheds");
+    // Four subjects, each throttled.
+    EXPECT_LE(warnings, 4 * 8 * (static_cast<int>(wallSeconds) + 1)) << "a few a second at most";
+    EXPECT_TRUE(BattleServer::IsNetwork());
+}
 
 }  // namespace
 }  // namespace anvil

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "actors/body_effects.h"
+#include "engine/math/random.h"
 #include "engine/render/renderer.h"
 #include "player/environment/decal_manager.h"
 #include "player/fps_actor_controller.h"
@@ -34,6 +37,31 @@ TEST_F(Blood, DropsFlyInTheTeamsColourNearThePlayerButNotAtTheLowestQuality) {
         EXPECT_EQ(drop->Object().Require<Renderer>().sharedMaterial->color, Color::RED);
         RunSeconds(BloodParticle::LIFETIME + 0.5f);
     }
+}
+
+TEST_F(Blood, AFloodShowsNoMoreDropsThanTheBoundsAndDrawsAsManyRandomNumbersAsEver) {
+    StartBattle();
+    QualityLevelSettings::ApplyQualitySettings(QualityLevelSettings::Level::Normal);
+    const Vector3 point = FpsActorController::instance->Object().Position();
+    constexpr int ASKED_PER_FRAME = 200;
+    int most = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        RandomStream expected = Random();
+        for (int i = 0; i < ASKED_PER_FRAME; ++i) expected.InsideUnitSphere();
+        const int before = BloodParticle::Live();
+        for (int i = 0; i < ASKED_PER_FRAME; ++i) DecalManager::AllocBloodDrop(point, {}, 1);
+        EXPECT_LE(BloodParticle::Live() - before, DecalManager::MAX_BLOOD_DROPS_PER_FRAME);
+        EXPECT_EQ(Random().Bits(), expected.Bits()) << "a drop that is not shown draws its launch all the same";
+        most = std::max(most, BloodParticle::Live());
+        RunFrames();
+    }
+    EXPECT_EQ(most, DecalManager::MAX_LIVE_BLOOD_DROPS);
+    EXPECT_EQ(std::ssize(Scenes::FindAll<BloodParticle>()), DecalManager::MAX_LIVE_BLOOD_DROPS);
+
+    RunSeconds(BloodParticle::LIFETIME + 0.5f);
+    EXPECT_EQ(BloodParticle::Live(), 0);
+    DecalManager::AllocBloodDrop(point, {}, 1);
+    EXPECT_EQ(BloodParticle::Live(), 1) << "once they have landed, blood shows again";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/fresh_process.h"
 
+#include "actors/body_effects.h"
 #include "actors/take_damage_effect.h"
 #include "ads/ad_mgr.h"
 #include "ads/sdk_hosts.h"
@@ -33,6 +34,7 @@ void ResetGameState() {
     ADMgr::ResetStatics();
     BuglyDebuger::ResetStatics();
     TakeDamageEffect::ResetStatics();
+    BloodParticle::ResetStatics();
     Squad::ResetStatics();
     RpcClient::ResetStatics();
     PublicData::ResetStatics();

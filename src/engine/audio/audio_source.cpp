@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio.h"
@@ -13,6 +14,9 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
+    if (!shot || !IsRunning()) return;
+    if (std::ranges::count_if(playbacks, &Playback::oneShot) >= MAX_ONE_SHOTS)
+        playbacks.erase(std::ranges::find_if(playbacks, &Playback::oneShot));
     Begin(shot, volumeScale, true);
 }
 

@@ -23,6 +23,9 @@ using AudioMixerGroupPtr = std::shared_ptr<AudioMixerGroup>;
 class AudioSource : public Component {
 public:
     static constexpr bool WAKES_FIRST = true;
+    /// One-shots that a source plays at once. Whatever calls for more, as fast as it likes, is heard no better: the
+    /// newest takes the place of the oldest, so that neither memory nor the mix grows.
+    static constexpr int MAX_ONE_SHOTS = 8;
 
     AudioClipPtr clip;
     float volume = 1;
@@ -39,7 +42,7 @@ public:
 
     /// Plays `clip` from its start, in place of an earlier `Play`. Does nothing without a clip.
     void Play();
-    /// Plays a clip once, on top of whatever is playing.
+    /// Plays a clip once, on top of whatever is playing; past `MAX_ONE_SHOTS`, in place of the oldest one-shot.
     void PlayOneShot(const AudioClipPtr& shot, float volumeScale = 1);
     /// Ends the one-shots too.
     void Stop() { playbacks.clear(); }

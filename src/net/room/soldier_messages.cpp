@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "actors/actor.h"
 #include "net/room/battle_server.h"
@@ -12,6 +14,36 @@ namespace {
 /// A slot byte above this is a negative number: no weapon.
 constexpr int MAX_SLOT_BYTE = 200;
 constexpr int MAX_BLAST_VICTIMS = 69;
+
+/// The victims of one blast or grenade record. A blast strikes each soldier once, so a victim named again in the
+/// same record is refused, with one line for the record.
+class Victims {
+public:
+    Victims(BattleServer& client, std::string_view command) : client(client), command(command) {}
+
+    /// Whether the victim is named for the first time.
+    bool First(int id) {
+        if (std::ranges::find(named, id) == named.end()) {
+            named.push_back(id);
+            return true;
+        }
+        ++repeated;
+        return false;
+    }
+    /// Once the record has been read.
+    void Report() const {
+        if (repeated > 0) {
+            client.Complaints(command).Warning("The room server names {} victims of one {} again; refused", repeated,
+                                               command);
+        }
+    }
+
+private:
+    BattleServer& client;
+    const std::string_view command;
+    std::vector<int> named;
+    int repeated = 0;
+};
 
 }  // namespace
 
@@ -78,11 +110,14 @@ void RespawnPlayer(BattleServer& client, MsgStream& msg) {
 
 void GrenadeExplode(BattleServer& client, MsgStream& msg) {
     if (!Check(client, IsFinite(msg.Xyz()), "grendade_explode")) return;
+    Victims victims(client, "grendade_explode");
     for (int i = 0; i < MAX_BLAST_VICTIMS; ++i) {
         const int id = msg.Short();
-        if (id < 1) return;
+        if (id < 1) break;
+        if (!victims.First(id)) continue;
         if (SyncablePlayer* victim = client.GetSyncablePlayer(id)) victim->SyncGrandadeExplode();
     }
+    victims.Report();
 }
 
 void CustomExplode(BattleServer& client, MsgStream& msg) {
@@ -91,12 +126,15 @@ void CustomExplode(BattleServer& client, MsgStream& msg) {
     const float damage = msg.Float();
     if (!Check(client, IsFinite(position) && std::isfinite(damage), "explode_custom")) return;
 
+    Victims victims(client, "explode_custom");
     for (int i = 0; i < MAX_BLAST_VICTIMS; ++i) {
         const int id = msg.Short();
-        if (id < 1) return;
+        if (id < 1) break;
         const int health = msg.Short();
+        if (!victims.First(id)) continue;
         if (SyncablePlayer* victim = client.GetSyncablePlayer(id)) victim->SyncCustomExplode(attacker, damage, health);
     }
+    victims.Report();
 }
 
 }  // namespace anvil::MessageHandlers

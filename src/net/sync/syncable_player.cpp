@@ -28,7 +28,8 @@ constexpr float CENTRE_HEIGHT = 0.98f;
 constexpr int WAITING_KEY_STEP = 64;
 
 constexpr float DAMAGE_PER_BLOOD_DROP = 10;
-constexpr int MAX_BLOOD_DROPS = 100;
+/// No wound bleeds more than one that takes a soldier's whole health, whatever damage a record claims.
+constexpr int MAX_BLOOD_DROPS = 10;
 constexpr float KILL_TEXT_SECONDS = 1;
 constexpr float VIGNETTE_AT_NO_HEALTH = 1.3f;
 constexpr float VIGNETTE_SECONDS = 6;
@@ -62,6 +63,8 @@ void SyncablePlayer::OnFirstFrame() {
 }
 
 void SyncablePlayer::OnFrame() {
+    if (deferredRespawn && Time::PreciseReal() - lastRespawn >= RESPAWN_SPACING)
+        Respawn(deferredRespawn->first, deferredRespawn->second);
     if (HasLocalControl) {
         TickSyncPlayerStatus();
     } else {
@@ -185,7 +188,8 @@ void SyncablePlayer::ApplyHit(SyncablePlayer* killer, float damage, int health) 
     const int drops = std::min(CeilToInt(damage / DAMAGE_PER_BLOOD_DROP), MAX_BLOOD_DROPS);
     for (int i = 0; i < drops; ++i) DecalManager::AllocBloodDrop(wound, Object().Forward(), soldier->team);
 
-    if (health <= 0) {
+    // The dead are neither killed nor counted again, however often a record names them.
+    if (health <= 0 && !soldier->dead) {
         soldier->Die(Vector3::ZERO);
         if (killer) CreditKill(*killer);
     }
@@ -206,12 +210,27 @@ void SyncablePlayer::SyncGrandadeExplode() {
     Actor* soldier = Soldier();
     if (!soldier) return;
     soldier->health = 0;
-    soldier->Die(Vector3::ZERO);
+    if (!soldier->dead) soldier->Die(Vector3::ZERO);
     if (soldier->HasControl) ShowHealth(0);
 }
 
 void SyncablePlayer::SyncRespawn(int health, int spawnPointIndex) {
-    if (ActorManager::instance) ActorManager::instance->SyncRespawnPlayer(Soldier(), health, spawnPointIndex);
+    const Actor* soldier = Soldier();
+    if (!soldier || !soldier->dead) return;
+    if (Time::PreciseReal() - lastRespawn >= RESPAWN_SPACING) return Respawn(health, spawnPointIndex);
+    deferredRespawn = {health, spawnPointIndex};
+    if (BattleServer::ins) {
+        BattleServer::ins->Complaints("respawn_player")
+            .Warning("The room server respawns player {} again within {} s; deferred", id, RESPAWN_SPACING);
+    }
+}
+
+void SyncablePlayer::Respawn(int health, int spawnPointIndex) {
+    deferredRespawn.reset();
+    Actor* soldier = Soldier();
+    if (!ActorManager::instance || !soldier || !soldier->dead) return;
+    lastRespawn = Time::PreciseReal();
+    ActorManager::instance->SyncRespawnPlayer(soldier, health, spawnPointIndex);
 }
 
 void SyncablePlayer::Withdraw() {

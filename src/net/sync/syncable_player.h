@@ -1,5 +1,9 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include "net/sync/syncable_base.h"
 #include "net/sync/syncable_scene_object.h"
 
@@ -18,6 +22,10 @@ public:
     /// The damage types of a hit report.
     static constexpr int PROJECTILE_HIT = 1;
     static constexpr int MELEE_HIT = 2;
+    /// A soldier comes back at most once in this many seconds: a room waits a wave or more between a death and the
+    /// respawn, and each return builds his whole loadout. An order that comes sooner is carried out once they have
+    /// passed.
+    static constexpr double RESPAWN_SPACING = 1;
 
     /// The last status. It carries neither crouching nor reloading, so those two stay false.
     struct Snapshot {
@@ -49,6 +57,7 @@ public:
     void SyncTakeDamage(int damageType, SyncablePlayer* killer, float damage, int health, Vector3 direction);
     void SyncCustomExplode(SyncablePlayer* killer, float damage, int health);
     void SyncGrandadeExplode();
+    /// Waits for `RESPAWN_SPACING` since the last, if need be.
     void SyncRespawn(int health, int spawnPointIndex);
     /// The player has left the room: his copy is hidden, and stays registered.
     void Withdraw();
@@ -87,8 +96,13 @@ public:
 private:
     void ApplyHit(SyncablePlayer* killer, float damage, int health);
     void CreditKill(const SyncablePlayer& killer) const;
+    void Respawn(int health, int spawnPointIndex);
 
     bool _willSend = false;
+    /// In real time.
+    double lastRespawn = -std::numeric_limits<double>::infinity();
+    /// The health and spawn point of an order that waits.
+    std::optional<std::pair<int, int>> deferredRespawn;
 };
 
 }  // namespace anvil

@@ -2,15 +2,38 @@
 
 #include "actors/body_effects.h"
 #include "engine/math/random.h"
+#include "engine/platform/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/time.h"
 #include "foundation/color_scheme.h"
 #include "foundation/global_cache.h"
 #include "player/fps_actor_controller.h"
 #include "ui/quality_level_settings.h"
 
 namespace anvil {
+namespace {
+
+/// Whether one more drop may begin now.
+bool BloodDropAllowed() {
+    static int frame = -1;
+    static int inFrame = 0;
+    static LogThrottle complaints(1);
+    if (frame != Time::FrameCount()) {
+        frame = Time::FrameCount();
+        inFrame = 0;
+    }
+    if (BloodParticle::Live() >= DecalManager::MAX_LIVE_BLOOD_DROPS ||
+        inFrame >= DecalManager::MAX_BLOOD_DROPS_PER_FRAME) {
+        complaints.Warning("More blood than any battle sheds at once; not shown");
+        return false;
+    }
+    ++inFrame;
+    return true;
+}
+
+}  // namespace
 
 void DecalManager::OnCreate() {
     const int quality = QualitySettings::Level();
@@ -24,11 +47,15 @@ void DecalManager::AllocBloodDrop(Vector3 point, Vector3 baseVelocity, int team)
     const Vector3 away = Abs(FpsActorController::instance->Object().Position() - point);
     if (away.x > BLOOD_RANGE || away.y > BLOOD_RANGE) return;
 
+    // Drawn also for a drop that is not shown, so that how much blood shows never changes the battle.
+    const Vector3 spread = Random().InsideUnitSphere();
+    if (!BloodDropAllowed()) return;
+
     SceneObject* drop = GlobalCache::bloodParticle.Alloc(instance->bloodDropTemplate);
     if (!drop) return;
     drop->SetPosition(point);
     auto& particle = drop->Require<BloodParticle>();
-    particle.velocity = baseVelocity + (Random().InsideUnitSphere() + Vector3::UP) * BLOOD_LAUNCH_SPEED;
+    particle.velocity = baseVelocity + (spread + Vector3::UP) * BLOOD_LAUNCH_SPEED;
     particle.team = team;
     drop->Require<Renderer>().OwnMaterial().color = ColorScheme::TeamColor(team);
 }

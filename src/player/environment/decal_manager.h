@@ -31,6 +31,11 @@ public:
     static constexpr float BLOOD_LAUNCH_SPEED = 2;
     /// How far from the local player a hit still bleeds, along x and along y.
     static constexpr float BLOOD_RANGE = 10;
+    /// A hit shows a drop for every 10 health it takes, and a drop flies for 5 s: a squad of ten killed beside the
+    /// player sheds about 100 at once, and a long fight within his sight a few hundred. Past these bounds a drop is
+    /// not shown: more would cost memory and frame time, and show nothing new.
+    static constexpr int MAX_LIVE_BLOOD_DROPS = 256;
+    static constexpr int MAX_BLOOD_DROPS_PER_FRAME = 128;
 
     static constexpr LayerMask SCENERY_MASK = 1;
     static constexpr int MAX_DECALS = 16383;
@@ -54,7 +59,8 @@ public:
     std::map<DecalType, int> vertexIndex;
     std::map<DecalType, MeshData> decalMeshData;
 
-    /// One drop in the team's colour, unless the quality is the lowest or the local player far away.
+    /// One drop in the team's colour, unless the quality is the lowest, the local player far away, or the drops in
+    /// flight or begun in this frame at their bound.
     static void AllocBloodDrop(Vector3 point, Vector3 baseVelocity, int team);
 
     static void AddDecal(Vector3 /*point*/, Vector3 /*normal*/, float /*size*/, DecalType /*type*/) {}
