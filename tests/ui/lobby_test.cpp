@@ -9,6 +9,7 @@
 #include "engine/render/font.h"
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
+#include "player/touch/input_canvas_root.h"
 #include "support/engine/fingers.h"
 #include "support/engine/web_stand_in.h"
 #include "support/net/gateway_stand_in.h"
@@ -169,6 +170,26 @@ TEST_F(QueueTest, AnIgnoredRequestWaitsWithoutAClockUntilThePlayerGoesBack) {
     Tap("Back Button");
     EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::None);
     EXPECT_TRUE(WaitUntil([&] { return gateway.Calls("match.parkour_dequeue").size() == 1; }));
+}
+
+TEST_F(QueueTest, AMatchWhoseRoomCannotBeUsedEndsTheWaitWithTheNetworkErrorAtOnce) {
+    const char* const matches[] = {
+        R"({"ip": "127.0.0.1", "port": 0, "vid": 1, "rid": 77, "token": 9})",
+        R"({"ip": "127.0.0.1", "port": "8200", "vid": 1, "rid": 77, "token": 9})",
+    };
+    for (const char* match : matches) {
+        Tap("Match Button");
+        ASSERT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+        gateway.Push("lobby", "T1_ParkourMatchSuccess", match);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::Current().name == "Island"; })) << match;
+        // At the battle's first look at its link, as for a room that is not there.
+        EXPECT_TRUE(RunUntil([] { return InputCancasRoot::ins->neterr->IsActive(); }, 1)) << match;
+        Tap("Network Error Button");
+        RunFrames(2);
+        OpenLobby();
+    }
+    EXPECT_EQ(log.Count("The match names no room"), 1);
+    EXPECT_EQ(log.Count("The match does not map"), 1);
 }
 
 TEST_F(LobbyTest, AMatchIsPlayedWithoutBotsOrModes) {
