@@ -7,6 +7,7 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/font.h"
+#include "net/gateway/gateway_server.h"
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
 #include "player/touch/input_canvas_root.h"
@@ -64,6 +65,30 @@ protected:
         void Write(const std::string&, const std::string&, WriteCallback done) override { done(false); }
     } noKeyring;
     GatewayStandIn gateway;
+};
+
+/// Logged in, until the gateway refuses for longer than the watcher tries on its own.
+class ReturningGatewayTest : public QueueTest {
+protected:
+    bool WatcherGivesUp() {
+        // Its waits between tries count game time.
+        Time::SetScale(50);
+        const bool gaveUp =
+            WaitUntil([] { return GatewayServer::ins->RetryTimes > GatewayServer::MAX_AUTO_RETRY_TIMES; });
+        Time::SetScale(1);
+        return gaveUp;
+    }
+};
+
+/// The gateway refuses from the start, as for a phone in a tunnel.
+class GatewayDownAtStartTest : public ReturningGatewayTest {
+protected:
+    void SetUp() override {
+        CredentialStore::Use(noKeyring);
+        gateway.Server().Refuse();
+        gateway.ListOn(web);
+        Enter();
+    }
 };
 
 TEST(NicknamesTest, ThePoolHoldsDistinctNamesThatTheFontCanShow) {
@@ -190,6 +215,36 @@ TEST_F(QueueTest, AMatchWhoseRoomCannotBeUsedEndsTheWaitWithTheNetworkErrorAtOnc
     }
     EXPECT_EQ(log.Count("The match names no room"), 1);
     EXPECT_EQ(log.Count("The match does not map"), 1);
+}
+
+TEST_F(ReturningGatewayTest, WhileItIsDownMatchSaysWhyAndOnceItIsBackMatchReachesIt) {
+    gateway.Server().Refuse();
+    gateway.Server().HangUp(0);
+    ASSERT_TRUE(WatcherGivesUp());
+
+    Tap("Match Button");
+    ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }));
+    EXPECT_TRUE(Shows("Cannot reach the server."));
+    EXPECT_EQ(GatewayServer::ins->RetryTimes, 1) << "dialled again";
+    Confirm();
+
+    gateway.Server().Refuse(false);
+    Tap("Match Button");
+    EXPECT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+    EXPECT_EQ(gateway.Calls("match.parkour_enqueue").size(), 1u);
+}
+
+TEST_F(GatewayDownAtStartTest, TheWatcherGivesUpButTappingOnlineDialsAgain) {
+    ASSERT_TRUE(WatcherGivesUp());
+    gateway.Server().Refuse(false);
+    RunSeconds(60);
+    EXPECT_FALSE(RpcClient::ins().IsConnected()) << "the watcher keeps to its own limit";
+
+    Tap("Back Button");
+    OpenLobby();
+    ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
+    Tap("Match Button");
+    EXPECT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
 }
 
 TEST_F(LobbyTest, AMatchIsPlayedWithoutBotsOrModes) {

@@ -19,9 +19,15 @@ constexpr int TICK_MILLISECONDS = 10;
 /// What a test looks at of the first bytes that an admitted connection sends.
 constexpr std::size_t ADMITTED_BYTES = 4096;
 
+/// At `port`, or at a free one when it is 0.
 int BindLoopback(int type, int& port) {
     const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    // So that a listener's port can be taken again while connections made to it are open.
+    const int on = 1;
+    if (type == SOCK_STREAM) setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(descriptor, generic, size) != 0 || getsockname(descriptor, generic, &size) != 0) {
@@ -59,8 +65,14 @@ int LoopbackServer::ClosedPort() {
 
 void LoopbackServer::Run() {
     while (!stopping) {
-        std::vector<pollfd> watched = {{listener, POLLIN}, {udp, POLLIN}};
-        for (const auto& [client, descriptor] : connections) watched.push_back({descriptor, POLLIN});
+        std::vector<pollfd> watched;
+        {
+            const auto lock = Lock();
+            FollowRefusal();
+            // A socket that does not listen would be reported ready at once, and for ever.
+            watched = {{listening ? listener : -1, POLLIN}, {udp, POLLIN}};
+            for (const auto& [client, descriptor] : connections) watched.push_back({descriptor, POLLIN});
+        }
         poll(watched.data(), watched.size(), TICK_MILLISECONDS);
 
         const auto lock = Lock();
@@ -129,6 +141,26 @@ void LoopbackServer::Send(int client, ByteView bytes) {
 void LoopbackServer::HangUp(int client) {
     const auto lock = Lock();
     if (IsOpen(client)) shutdown(connections.at(client), SHUT_RDWR);
+}
+
+void LoopbackServer::Refuse(bool refuse) {
+    auto lock = Lock();
+    refusing = refuse;
+    // The server's thread makes the change, since it may be waiting on the listener meanwhile.
+    listenerChanged.wait(lock, [&] { return listening != refusing; });
+}
+
+void LoopbackServer::FollowRefusal() {
+    if (listening != refusing) return;
+    if (refusing) {
+        // A socket cannot stop listening, so it is replaced by one that is bound to the same port and does not.
+        close(listener);
+        listener = BindLoopback(SOCK_STREAM, tcpPort);
+    } else {
+        listen(listener, SOMAXCONN);
+    }
+    listening = !refusing;
+    listenerChanged.notify_all();
 }
 
 std::vector<Bytes> LoopbackServer::Datagrams() const {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -45,6 +46,9 @@ public:
     Bytes Received(int client) const;
     void Send(int client, ByteView bytes);
     void HangUp(int client);
+    /// While it refuses, a connect to its port is turned away, as by a machine where nothing listens; the
+    /// connections that it has stay open. The port stays its own.
+    void Refuse(bool refusing = true);
 
     std::vector<Bytes> Datagrams() const;
     void SendTo(const sockaddr_in& address, ByteView datagram) const;
@@ -54,6 +58,8 @@ public:
 private:
     void Run();
     void Serve(int descriptor);
+    /// On the server's thread.
+    void FollowRefusal();
 
     const Handlers handlers;
     int tcpPort = 0;
@@ -67,6 +73,10 @@ private:
     std::vector<Bytes> received;
     std::vector<Bytes> datagrams;
     sockaddr_in lastSender{};
+    /// Whether it is asked to refuse, and whether its listener listens; the two differ until its thread catches up.
+    bool refusing = false;
+    bool listening = true;
+    std::condition_variable_any listenerChanged;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };
