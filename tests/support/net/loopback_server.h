@@ -47,7 +47,7 @@ public:
     void Send(int client, ByteView bytes);
     void HangUp(int client);
     /// While it refuses, a connect to its port is turned away, as by a machine where nothing listens; the
-    /// connections that it has stay open. The port stays its own.
+    /// connections that it has stay open. The port stays its own. Returns once that holds; not for a handler.
     void Refuse(bool refusing = true);
 
     std::vector<Bytes> Datagrams() const;
