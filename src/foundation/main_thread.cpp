@@ -1,5 +1,6 @@
 #include "foundation/main_thread.h"
 
+#include <exception>
 #include <iterator>
 
 #include "engine/scene/time.h"
@@ -11,15 +12,6 @@ namespace {
 /// `MainThread::ins` as other threads may see it. Taken before a dispatcher's own lock.
 std::mutex registrationLock;
 MainThread* registered = nullptr;
-
-template <class Task>
-void RunGuarded(const Task& task) {
-    try {
-        task();
-    } catch (...) {
-        // The poster is long gone, and the tasks behind this one must still run.
-    }
-}
 
 }  // namespace
 
@@ -91,6 +83,17 @@ void MainThread::RunShare() {
     if (ranBytes == 0) return;
     const std::lock_guard guard(lock);
     waitingBytes -= ranBytes;
+}
+
+void MainThread::RunGuarded(const VoidFuncVoid& task) {
+    // The poster is long gone, and the tasks behind this one must still run.
+    try {
+        task();
+    } catch (const std::exception& failure) {
+        failures.Error("MainThread: a posted task failed: {}", LogExcerpt(failure.what()));
+    } catch (...) {
+        failures.Error("MainThread: a posted task failed");
+    }
 }
 
 void MainThread::OnDestroy() {

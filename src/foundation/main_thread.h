@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/platform/log.h"
 #include "engine/scene/component.h"
 
 namespace anvil {
@@ -13,9 +14,9 @@ namespace anvil {
 using VoidFuncVoid = std::function<void()>;
 
 /// Runs on the game thread the tasks that other threads have posted, in the order they were posted. What a task throws
-/// is dropped. What waits is bounded in bytes, so a peer that sends faster than the game runs cannot take memory
-/// without end; and a frame runs only its share of the tasks, so a backlog cannot stall it. The rest waits for the next
-/// frame.
+/// is logged, a few lines a second at most, and the next task runs. What waits is bounded in bytes, so a peer that
+/// sends faster than the game runs cannot take memory without end; and a frame runs only its share of the tasks, so a
+/// backlog cannot stall it. The rest waits for the next frame.
 class MainThread : public Component {
 public:
     /// What a task is taken to hold when its poster does not say: the task itself and a few small fields.
@@ -64,6 +65,7 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void RunShare();
+    void RunGuarded(const VoidFuncVoid& task);
 
     std::mutex lock;
     /// Guarded by `lock`: the posted tasks, and the bytes of all that wait, posted or left over from a frame.
@@ -74,6 +76,8 @@ private:
     std::deque<VoidFuncVoid> perFrameTasks;
     bool enable_heartbeat = false;
     float interval = 60;
+    /// A task that fails may fail again for every message that a peer sends.
+    LogThrottle failures;
 };
 
 }  // namespace anvil

@@ -12,6 +12,10 @@ bool Language::IsChinese() {
     return Device::Current().Language() == SystemLanguage::Chinese;
 }
 
+std::string TwoLanguageText::Local() const {
+    return Language::IsChinese() ? chinese : english;
+}
+
 std::vector<std::string> Language::SplitOptions(std::string_view joined) {
     const std::vector<std::string_view> parts = SplitAt(joined, '_');
     return {parts.begin(), parts.end()};

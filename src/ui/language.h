@@ -27,6 +27,15 @@ public:
     void OnFirstFrame() override;
 };
 
+/// A text of the game's own that code shows, in both languages. It reads as the one for the device's language.
+struct TwoLanguageText {
+    const char* chinese;
+    const char* english;
+
+    std::string Local() const;
+    operator std::string() const { return Local(); }
+};
+
 /// Shows its object only while the dropdown above it has the value `item`.
 class DropdownExplanation : public Component {
 public:

@@ -20,7 +20,7 @@ void OnFourThreads(const std::function<void()>& work) {
     for (int i = 0; i < 4; ++i) threads.emplace_back(work);
 }
 
-TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrows) {
+TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrowsAndAFailureIsLogged) {
     EXPECT_EQ(MainThread::PostToInstance([] {}), MainThread::Posted::NoDispatcher);
     MainThread& dispatcher = SceneObject::Create("dispatcher").Add<MainThread>();
     int ran = 0;
@@ -33,9 +33,17 @@ TEST_F(HandOffThreads, PostedTasksRunOnTheNextFrameWhateverOneOfThemThrows) {
     for (int i = 0; i < 3; ++i) dispatcher.PostPerFrameTask([&] { ++spread; });
     RunFrames();
     EXPECT_EQ(ran, 400);
+    EXPECT_EQ(log.Count("MainThread: a posted task failed: dropped"), 1);
     RunFrames();
     EXPECT_EQ(ran, 1400);
     EXPECT_EQ(spread, 2);
+
+    // A peer can make a task fail for every message it sends: the log hears of a few a second.
+    for (int i = 0; i < 200; ++i) dispatcher.Post([] { throw std::logic_error("again"); });
+    RunFrames();
+    EXPECT_GE(log.Count("a posted task failed: again"), 1);
+    EXPECT_LT(log.Count("a posted task failed"), 10);
+    ExpectError("a posted task failed");
 }
 
 TEST_F(HandOffThreads, ABacklogRunsAShareAFrameInOrderWithinItsBytes) {

@@ -294,6 +294,12 @@ TEST_F(GatewayThreads, AsksAgainAfterABadListAndObeysAClosedOne) {
 
     web.Serve(SERVER_LIST, Format(R"({{"status": 2, "list": ["127.0.0.1:{}"]}})", gateway.Port()));
     EXPECT_TRUE(WaitUntil([&] { return watcher.Disable; }));
+    EXPECT_EQ(log.Count("The server list turns this client away (status 2)"), 1);
+    // Nor does the player's asking make it try.
+    GatewayServer::DialWhenAsked();
+    EXPECT_FALSE(GatewayServer::IsTrying());
+    RunSeconds(20);
+    EXPECT_EQ(web.Requests(SERVER_LIST), 2);
     EXPECT_EQ(gateway.Server().Clients(), 0);
 }
 

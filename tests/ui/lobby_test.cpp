@@ -7,8 +7,10 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/font.h"
+#include "net/gateway/gateway_server.h"
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
+#include "player/touch/input_canvas_root.h"
 #include "support/engine/fingers.h"
 #include "support/engine/web_stand_in.h"
 #include "support/net/gateway_stand_in.h"
@@ -63,6 +65,30 @@ protected:
         void Write(const std::string&, const std::string&, WriteCallback done) override { done(false); }
     } noKeyring;
     GatewayStandIn gateway;
+};
+
+/// Logged in, until the gateway refuses for longer than the watcher tries on its own.
+class ReturningGatewayTest : public QueueTest {
+protected:
+    bool WatcherGivesUp() {
+        // Its waits between tries count game time.
+        Time::SetScale(50);
+        const bool gaveUp =
+            WaitUntil([] { return GatewayServer::ins->RetryTimes > GatewayServer::MAX_AUTO_RETRY_TIMES; });
+        Time::SetScale(1);
+        return gaveUp;
+    }
+};
+
+/// The gateway refuses from the start, as for a phone in a tunnel.
+class GatewayDownAtStartTest : public ReturningGatewayTest {
+protected:
+    void SetUp() override {
+        CredentialStore::Use(noKeyring);
+        gateway.Server().Refuse();
+        gateway.ListOn(web);
+        Enter();
+    }
 };
 
 TEST(NicknamesTest, ThePoolHoldsDistinctNamesThatTheFontCanShow) {
@@ -169,6 +195,56 @@ TEST_F(QueueTest, AnIgnoredRequestWaitsWithoutAClockUntilThePlayerGoesBack) {
     Tap("Back Button");
     EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::None);
     EXPECT_TRUE(WaitUntil([&] { return gateway.Calls("match.parkour_dequeue").size() == 1; }));
+}
+
+TEST_F(QueueTest, AMatchWhoseRoomCannotBeUsedEndsTheWaitWithTheNetworkErrorAtOnce) {
+    const char* const matches[] = {
+        R"({"ip": "127.0.0.1", "port": 0, "vid": 1, "rid": 77, "token": 9})",
+        R"({"ip": "127.0.0.1", "port": "8200", "vid": 1, "rid": 77, "token": 9})",
+    };
+    for (const char* match : matches) {
+        Tap("Match Button");
+        ASSERT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+        gateway.Push("lobby", "T1_ParkourMatchSuccess", match);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::Current().name == "Island"; })) << match;
+        // At the battle's first look at its link, as for a room that is not there.
+        EXPECT_TRUE(RunUntil([] { return InputCancasRoot::ins->neterr->IsActive(); }, 1)) << match;
+        Tap("Network Error Button");
+        RunFrames(2);
+        OpenLobby();
+    }
+    EXPECT_EQ(log.Count("The match names no room"), 1);
+    EXPECT_EQ(log.Count("The match does not map"), 1);
+}
+
+TEST_F(ReturningGatewayTest, WhileItIsDownMatchSaysWhyAndOnceItIsBackMatchReachesIt) {
+    gateway.Server().Refuse();
+    gateway.Server().HangUp(0);
+    ASSERT_TRUE(WatcherGivesUp());
+
+    Tap("Match Button");
+    ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }));
+    EXPECT_TRUE(Shows("Cannot reach the server."));
+    EXPECT_EQ(GatewayServer::ins->RetryTimes, 1) << "dialled again";
+    Confirm();
+
+    gateway.Server().Refuse(false);
+    Tap("Match Button");
+    EXPECT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+    EXPECT_EQ(gateway.Calls("match.parkour_enqueue").size(), 1u);
+}
+
+TEST_F(GatewayDownAtStartTest, TheWatcherGivesUpButTappingOnlineDialsAgain) {
+    ASSERT_TRUE(WatcherGivesUp());
+    gateway.Server().Refuse(false);
+    RunSeconds(60);
+    EXPECT_FALSE(RpcClient::ins().IsConnected()) << "the watcher keeps to its own limit";
+
+    Tap("Back Button");
+    OpenLobby();
+    ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
+    Tap("Match Button");
+    EXPECT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
 }
 
 TEST_F(LobbyTest, AMatchIsPlayedWithoutBotsOrModes) {

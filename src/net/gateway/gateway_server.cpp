@@ -37,12 +37,14 @@ struct Login {
     }
 };
 
-void ConnectToOneOf(const ServerList& list) {
+/// Answers whether it dialled.
+bool ConnectToOneOf(const ServerList& list) {
     const auto servers = list.Servers();
-    if (servers.empty()) return;
+    if (servers.empty()) return false;
     const ServerPairInfo& chosen = *servers[BackgroundRandom().RangeInt(0, static_cast<int>(servers.size()))];
     RpcClient::ins().Connect(chosen.ip, chosen.port);
     for (const auto& server : servers) server->Dispose();
+    return true;
 }
 
 }  // namespace
@@ -71,6 +73,7 @@ void GatewayServer::OnApplicationQuit() {
 }
 
 void GatewayServer::OnServerConnected() {
+    dialling = false;
     HasEverConnectServerOK = true;
     total_faild_times = 0;
     RetryTimes = 0;
@@ -91,10 +94,12 @@ void GatewayServer::SendLogin(const GatewayAccount::Credentials& credentials) {
 }
 
 void GatewayServer::OnServerConnectFaild() {
+    dialling = false;
     if (!Disable) OnServerDisconnected();
 }
 
 void GatewayServer::OnServerDisconnected() {
+    dialling = false;
     CheckStatus();
     StartRoutine(AsyncCheck());
 }
@@ -104,13 +109,26 @@ void GatewayServer::CheckStatus() {
 }
 
 void GatewayServer::StopCheck() {
+    checking = false;
     StopRoutine(std::exchange(_co_check_, RoutineId::None));
 }
 
 void GatewayServer::StartCheck() {
     if (Disable || RpcClient::ins().IsConnected()) return;
     StopCheck();
+    // Before it starts, since it may end before it waits.
+    checking = true;
     _co_check_ = StartRoutine(Check());
+}
+
+void GatewayServer::DialWhenAsked() {
+    if (!ins || ins->Disable || RpcClient::ins().IsConnected() || IsTrying()) return;
+    ins->ResetTryTimes();
+    ins->StartCheck();
+}
+
+bool GatewayServer::IsTrying() {
+    return ins && !ins->Disable && (ins->checking || ins->dialling);
 }
 
 Routine GatewayServer::AsyncCheck() {
@@ -121,7 +139,10 @@ Routine GatewayServer::AsyncCheck() {
 Routine GatewayServer::Check() {
     ++_cache_use_times;
     ++total_faild_times;
-    if (++RetryTimes > MAX_AUTO_RETRY_TIMES) co_return;
+    if (++RetryTimes > MAX_AUTO_RETRY_TIMES) {
+        checking = false;
+        co_return;
+    }
 
     if (!_cache || _cache_use_times > MAX_CACHE_USES) {
         Log::Info("cache is missing try get from server");
@@ -139,14 +160,19 @@ Routine GatewayServer::Check() {
     if (list) Log::Info(LogExcerpt(*_cache, LIST_EXCERPT));
     const ServerStatus status = list ? list->status : ServerStatus::None;
     if (status == ServerStatus::OK) {
-        ConnectToOneOf(*list);
+        checking = false;
+        if (ConnectToOneOf(*list)) dialling = true;
     } else if (status == ServerStatus::Unable || status == ServerStatus::Version) {
+        checking = false;
         Disable = true;
+        Log::Warning("The server list turns this client away (status {}): it connects to no gateway",
+                     static_cast<int>(status));
     } else {
         // A failed download says nothing about the gateways, so the retry asks the web server again.
         _cache.reset();
         co_await WaitRealSeconds(BackgroundRandom().Range(MIN_BAD_LIST_WAIT, MAX_BAD_LIST_WAIT));
         _co_check_ = RoutineId::None;
+        checking = false;
         OnServerConnectFaild();
     }
 }

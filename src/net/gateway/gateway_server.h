@@ -33,6 +33,14 @@ public:
     void StopCheck();
     void ResetTryTimes() { RetryTimes = 0; }
 
+    /// The player asks for online play. Unless a gateway is connected or being reached, or the server list has
+    /// turned this client away, tries begin again at once, as at start-up, whatever the automatic ones came to:
+    /// those give up after a few, and a gateway that was down for a while would otherwise stay out of reach until
+    /// the game restarts. Nothing without a watcher.
+    static void DialWhenAsked();
+    /// Whether a try is under way: the server list being fetched or read, or a gateway being dialled.
+    static bool IsTrying();
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -48,6 +56,9 @@ private:
     void SendLogin(const GatewayAccount::Credentials& credentials);
 
     RoutineId _co_check_ = RoutineId::None;
+    /// While a check runs, and from a connect until its outcome is reported.
+    bool checking = false;
+    bool dialling = false;
     /// The real time of the last sweep.
     double realTimeTick = 0;
     int total_faild_times = 0;

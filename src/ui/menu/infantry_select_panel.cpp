@@ -9,6 +9,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "net/gateway/gateway_server.h"
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
 #include "net/web/config_dyncmic_client.h"
@@ -113,9 +114,9 @@ void UIInfantrySelectPanel::OnClickMatching() {
     const Ref<UIInfantrySelectPanel> lobby = this;
     if (BattleServer::SelectedArms == WeaponManager::instance->m_iDisplayIndex) {
         m_eMatchState = EMatchState::Matching;
-        RpcClient::ins().SendRequest("match", "parkour_enqueue", "", [lobby](const RpcRespone& reply) {
-            if (lobby) lobby->OnEnqueueReply(reply);
-        });
+        if (RpcClient::ins().IsConnected()) return Enqueue();
+        GatewayServer::DialWhenAsked();
+        StartRoutine(EnqueueWhenReached());
         return;
     }
     const auto close = [] { UIManager::Instance()->HideDialog(); };
@@ -124,6 +125,26 @@ void UIInfantrySelectPanel::OnClickMatching() {
         close();
     };
     UIManager::Instance()->ShowDialog("是否观看广告解锁这个兵种？", watch, close);
+}
+
+void UIInfantrySelectPanel::Enqueue() {
+    RpcClient::ins().SendRequest("match", "parkour_enqueue", "", [lobby = Ref(this)](const RpcRespone& reply) {
+        if (lobby) lobby->OnEnqueueReply(reply);
+    });
+}
+
+Routine UIInfantrySelectPanel::EnqueueWhenReached() {
+    const double asked = Time::PreciseReal();
+    while (!RpcClient::ins().IsConnected()) {
+        // The player has gone back.
+        if (m_eMatchState != EMatchState::Matching) co_return;
+        if (!GatewayServer::IsTrying() || Time::PreciseReal() - asked > GATEWAY_WAIT) {
+            OnEnqueueReply(RpcRespone::TimedOut());
+            co_return;
+        }
+        co_await WaitNextFrame();
+    }
+    if (m_eMatchState == EMatchState::Matching) Enqueue();
 }
 
 void UIInfantrySelectPanel::OnEnqueueReply(const RpcRespone& reply) {

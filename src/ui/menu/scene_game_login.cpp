@@ -15,6 +15,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/dev_config.h"
+#include "net/gateway/gateway_server.h"
 #include "net/room/battle_server.h"
 #include "net/web/config_dyncmic_client.h"
 #include "player/touch/input_canvas_root.h"
@@ -138,6 +139,7 @@ void SceneGameLogin::OnClickOnLineMode() const {
     } else if (StoredSettings::GetInt(ScoreUi::MATCH_COUNT_KEY) >= required) {
         BattleServer::SelectedNetworkMode = true;
         ShowOnly(Lobby);
+        GatewayServer::DialWhenAsked();
     } else {
         UIManager::Instance()->ShowFlowText(Format("你好新兵，请在单人游戏中获取{0}场胜利再进入联网对战。", required),
                                             false);

@@ -19,18 +19,26 @@ constexpr int TICK_MILLISECONDS = 10;
 /// What a test looks at of the first bytes that an admitted connection sends.
 constexpr std::size_t ADMITTED_BYTES = 4096;
 
+/// At `port`, or at a free one when it is 0.
 int BindLoopback(int type, int& port, Loopback on = Loopback::V4) {
     Peer bound;
     if (on == Loopback::V4) {
         auto& address = reinterpret_cast<sockaddr_in&>(bound.address);
-        address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        address = {.sin_family = AF_INET,
+                   .sin_port = htons(static_cast<std::uint16_t>(port)),
+                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
         bound.size = sizeof address;
     } else {
         auto& address = reinterpret_cast<sockaddr_in6&>(bound.address);
-        address = {.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+        address = {.sin6_family = AF_INET6,
+                   .sin6_port = htons(static_cast<std::uint16_t>(port)),
+                   .sin6_addr = in6addr_loopback};
         bound.size = sizeof address;
     }
     const int descriptor = socket(bound.address.ss_family, type | SOCK_CLOEXEC, 0);
+    // So that a listener's port can be taken again while connections made to it are open.
+    const int reuse = 1;
+    if (type == SOCK_STREAM) setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     auto* generic = reinterpret_cast<sockaddr*>(&bound.address);
     if (bind(descriptor, generic, bound.size) != 0 || getsockname(descriptor, generic, &bound.size) != 0) {
         throw std::runtime_error("no loopback port");
@@ -49,7 +57,8 @@ int Peer::Port() const {
 LoopbackServer::LoopbackServer(Handlers handlers, Loopback on)
     : handlers(std::move(handlers)),
       listener(BindLoopback(SOCK_STREAM, tcpPort, on)),
-      udp(BindLoopback(SOCK_DGRAM, udpPort, on)) {
+      udp(BindLoopback(SOCK_DGRAM, udpPort, on)),
+      family(on) {
     listen(listener, SOMAXCONN);
     ExpectThreadsLabel();
     thread = std::thread(&LoopbackServer::Run, this);
@@ -72,8 +81,14 @@ int LoopbackServer::ClosedPort() {
 
 void LoopbackServer::Run() {
     while (!stopping) {
-        std::vector<pollfd> watched = {{listener, POLLIN}, {udp, POLLIN}};
-        for (const auto& [client, descriptor] : connections) watched.push_back({descriptor, POLLIN});
+        std::vector<pollfd> watched;
+        {
+            const auto lock = Lock();
+            FollowRefusal();
+            // A socket that does not listen would be reported ready at once, and for ever.
+            watched = {{listening ? listener : -1, POLLIN}, {udp, POLLIN}};
+            for (const auto& [client, descriptor] : connections) watched.push_back({descriptor, POLLIN});
+        }
         poll(watched.data(), watched.size(), TICK_MILLISECONDS);
 
         const auto lock = Lock();
@@ -143,6 +158,26 @@ void LoopbackServer::Send(int client, ByteView bytes) {
 void LoopbackServer::HangUp(int client) {
     const auto lock = Lock();
     if (IsOpen(client)) shutdown(connections.at(client), SHUT_RDWR);
+}
+
+void LoopbackServer::Refuse(bool refuse) {
+    auto lock = Lock();
+    refusing = refuse;
+    // The server's thread makes the change, since it may be waiting on the listener meanwhile.
+    listenerChanged.wait(lock, [&] { return listening != refusing; });
+}
+
+void LoopbackServer::FollowRefusal() {
+    if (listening != refusing) return;
+    if (refusing) {
+        // A socket cannot stop listening, so it is replaced by one that is bound to the same port and does not.
+        close(listener);
+        listener = BindLoopback(SOCK_STREAM, tcpPort, family);
+    } else {
+        listen(listener, SOMAXCONN);
+    }
+    listening = !refusing;
+    listenerChanged.notify_all();
 }
 
 std::vector<Bytes> LoopbackServer::Datagrams() const {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -57,6 +58,9 @@ public:
     Bytes Received(int client) const;
     void Send(int client, ByteView bytes);
     void HangUp(int client);
+    /// While it refuses, a connect to its port is turned away, as by a machine where nothing listens; the
+    /// connections that it has stay open. The port stays its own. Returns once that holds; not for a handler.
+    void Refuse(bool refusing = true);
 
     std::vector<Bytes> Datagrams() const;
     void SendTo(const Peer& peer, ByteView datagram) const;
@@ -66,6 +70,8 @@ public:
 private:
     void Run();
     void Serve(int descriptor);
+    /// On the server's thread.
+    void FollowRefusal();
 
     const Handlers handlers;
     int tcpPort = 0;
@@ -79,6 +85,11 @@ private:
     std::vector<Bytes> received;
     std::vector<Bytes> datagrams;
     Peer lastSender;
+    Loopback family;
+    /// Whether it is asked to refuse, and whether its listener listens; the two differ until its thread catches up.
+    bool refusing = false;
+    bool listening = true;
+    std::condition_variable_any listenerChanged;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };
