@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/files.h"
+#include "engine/platform/java_bridge.h"
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/stored_settings.h"
@@ -35,7 +36,8 @@ void ResetEngineState() {
     Files::ResetStatics();
     StoredSettings::ResetStatics();
     // A test that draws makes the off-screen surface, which would otherwise live on into the next test.
-    Window::Close();
+    Window::ResetStatics();
+    JavaBridge::ResetStatics();
     Screen::ResetStatics();
     QualitySettings::ResetStatics();
     DebugLines::ResetStatics();

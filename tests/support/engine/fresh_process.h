@@ -6,8 +6,8 @@ namespace anvil {
 /// one has it: the program's `main` calls the reset of each layer that the program links before each test. A class that
 /// keeps state for the whole process puts it back in its `ResetStatics`, and the reset of its layer calls that.
 
-/// What outlives an `Engine`: the operator's settings, the data folder and the stored settings, the off-screen surface,
-/// the screen's size, the quality level, debug lines, the volume.
+/// What outlives an `Engine`: the operator's settings, the data folder and the stored settings, the off-screen surface
+/// and the frame rate, Java's messages not yet sent, the screen's size, the quality level, debug lines, the volume.
 void ResetEngineState();
 
 /// Called by whatever in the test support starts a thread (the stand-in servers, the keyring). Run by ctest, a test
