@@ -54,7 +54,6 @@ void ActiveRaggy::SetupSerializedTransformLists() {
     CollectDescendants(*ragdollObject, ragdollTransforms);
 
     // A template is prepared anew for each copy of it, and once says it all.
-    static bool announced = false;
     if (!std::exchange(announced, true)) Log::Info("Serialized trnasform list");
 }
 

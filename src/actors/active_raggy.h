@@ -26,6 +26,9 @@ public:
     enum class State { Animate, Ragdoll, PreInterpolate, Interpolate };
     enum class SignedAxis { X, XNegative, Y, YNegative, Z, ZNegative };
 
+    /// The next template prepared says so in the log again.
+    static void ResetStatics() { announced = false; }
+
     /// Which of a bone's own axes point where.
     struct Configuration {
         float limbScale = 1;
@@ -103,6 +106,8 @@ public:
     Vector3 PlanarForward() const;
 
 private:
+    static inline bool announced = false;
+
     void ShowAnimatedBody(bool shown);
     Routine SyncAnimatorPosition(Vector3 hips);
     void Interpolate(float share);

@@ -19,6 +19,7 @@ public:
     /// Replaces the pending retry. It is called once, with false, a second later.
     void Register(std::function<void(bool)> callback);
     static void Clear() { m_ShowADCallback = nullptr; }
+    static void ResetStatics() { Clear(); }
     void RequestReward(EADSDKType type);
 
     static void OnADShow(EADSDKType type, const std::string& message) { Write("OnADShow:", type, message); }

@@ -29,6 +29,8 @@ public:
     static inline std::int32_t ServerTime = 0;
     static inline std::int32_t ServerTimeDelta = 0;
     static constexpr DateTime start_timestamp{};
+    /// No server time received yet.
+    static void ResetStatics() { ServerTime = ServerTimeDelta = 0; }
 
     static std::int64_t GetTimestampMiliseconds();
     static double GetTimestampMilisecondsD();

@@ -53,6 +53,7 @@ public:
     static inline Ref<FpsActorController> instance;
     /// -1 until the first battle's first frame.
     static inline int playerTeam = -1;
+    static void ResetStatics() { playerTeam = -1; }
 
     bool IsLocalPlayer() const override { return true; }
 

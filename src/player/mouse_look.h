@@ -14,6 +14,7 @@ public:
 
     /// Stops every look in the program; the pause menu sets it.
     static inline bool paused = false;
+    static void ResetStatics() { paused = false; }
 
     void Init(const SceneObject& character, const SceneObject& camera);
     void LookRotation(const SceneObject& character, SceneObject& camera, float aimx, float aimy);

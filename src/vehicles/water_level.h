@@ -10,6 +10,7 @@ public:
     static constexpr bool WAKES_FIRST = true;
 
     static inline float height = 0;
+    static void ResetStatics() { height = 0; }
 
     /// Under the surface; never in a level without water.
     static bool InWater(Vector3 position) { return instance && Depth(position) > 0; }

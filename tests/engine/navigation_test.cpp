@@ -1,11 +1,16 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "engine/core.h"
 #include "engine/navigation/grid_graph.h"
 #include "engine/navigation/nav_mesh_graph.h"
 #include "engine/navigation/navigation_host.h"
+#include "engine/navigation/parallel.h"
 #include "engine/navigation/path_modifiers.h"
 #include "engine/navigation/seeker.h"
 #include "engine/physics/physics.h"
@@ -52,6 +57,19 @@ protected:
     NavMeshGraph& mesh = host.AddGraph<NavMeshGraph>();
     Seeker& seeker = SceneObject::Create("Traveller").Add<Seeker>();
 };
+
+TEST_F(NavigationTest, WorkThatMaySpreadOverThreadsAsksForTheThreadChecker) {
+    const char* label = std::getenv("ANVIL_THREADS_LABEL");
+    const std::optional<std::string> was = label ? std::optional<std::string>(label) : std::nullopt;
+    // As ctest runs a test whose suite is not among the THREADS.
+    setenv("ANVIL_THREADS_LABEL", "0", 1);
+    ParallelFor(1, [](std::size_t) {});
+    EXPECT_NONFATAL_FAILURE(ParallelFor(2, [](std::size_t) {}), "is not among the THREADS of its folder");
+    if (was)
+        setenv("ANVIL_THREADS_LABEL", was->c_str(), 1);
+    else
+        unsetenv("ANVIL_THREADS_LABEL");
+}
 
 TEST_F(NavigationTest, PathsThroughAWoodAreClearAndNearlyStraight) {
     RandomStream random(5);

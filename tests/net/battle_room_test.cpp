@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "foundation/color_scheme.h"
@@ -16,6 +17,29 @@ namespace {
 
 using Type = CustomMsgType;
 using BattleRoomThreads = OnlineBattle;
+
+/// How long the calling thread has been blocked since this was made: off the processor, and not for want of one. Time
+/// lost to other work on a busy machine is not in it; a wait for a socket, a lock or a sleep is.
+class ThreadWaits {
+    using Clock = std::chrono::steady_clock;
+
+public:
+    ThreadWaits() : wall(Clock::now()), onProcessor(Read()) {}
+
+    Clock::duration Blocked() const { return (Clock::now() - wall) - (Read() - onProcessor); }
+
+private:
+    /// The thread's time running and waiting to run, which the kernel keeps.
+    static Clock::duration Read() {
+        std::ifstream stats("/proc/thread-self/schedstat");
+        long long running = 0, runnable = 0;
+        if (!(stats >> running >> runnable)) ADD_FAILURE() << "no scheduler statistics of this thread";
+        return std::chrono::nanoseconds(running + runnable);
+    }
+
+    Clock::time_point wall;
+    Clock::duration onProcessor;
+};
 
 TEST_F(BattleRoomThreads, JoinsUploadsTheMapAndOpensTheSideChannel) {
     Enter(room.Server().Port());
@@ -158,24 +182,27 @@ TEST_F(BattleRoomThreads, ARoomThatNeverAnswersHoldsNoFrameAndTheMenuAndAnOfflin
     DeafListener deaf;
     deaf.Fill();
     const Clock::time_point start = Clock::now();
-    // The dial begins in the battle's first frame.
+    // The dial begins in the battle's first frame, among those that the battle's start runs.
+    ThreadWaits waits;
     Enter(deaf.Port());
+    Clock::duration longestWait = waits.Blocked();
     // Frames at the clock's pace, while the dial waits and until the error is up.
-    Clock::duration longest{};
     int whileDialling = 0;
     while (!ShowsNetworkError() && Clock::now() - start < 4 * TcpSocket::CONNECT_TIME_LIMIT) {
         const bool dialling = log.Count("timed out") == 0;
         const Clock::time_point begun = Clock::now();
+        const ThreadWaits frame;
         engine->RunFrame(Time::FIXED_STEP);
-        longest = std::max(longest, Clock::now() - begun);
+        longestWait = std::max(longestWait, frame.Blocked());
         if (dialling) ++whileDialling;
         std::this_thread::sleep_until(begun + std::chrono::duration<float>(Time::FIXED_STEP));
     }
     ASSERT_TRUE(ShowsNetworkError());
     EXPECT_GE(Clock::now() - start, TcpSocket::CONNECT_TIME_LIMIT) << "not before the dial has run out of time";
-    // A game thread that waits for the dial does so in the battle's first frame, and runs none while it waits.
+    // A game thread that waits for the dial runs no frame while it waits, and a frame that waits at all is found by
+    // its blocked time, which a busy machine does not lengthen.
     EXPECT_GE(whileDialling, 10);
-    EXPECT_LT(longest, TcpSocket::CONNECT_TIME_LIMIT / 2);
+    EXPECT_LT(longestWait, std::chrono::duration<float>(Time::FIXED_STEP)) << "the game thread waited";
 
     Tap(*engine, "Network Error Button");
     RunFrames(2);

@@ -16,6 +16,7 @@
 #include "net/room/public_data.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/web_stand_in.h"
+#include "support/held_clock.h"
 #include "support/net/gateway_stand_in.h"
 
 namespace anvil {
@@ -226,18 +227,18 @@ TEST_F(GatewayThreads, EveryCallGetsExactlyOneOutcome) {
     EXPECT_TRUE(outcomes[1] == "large:" + noise && gateway.Calls("test.large").at(0).json == noise);
     EXPECT_GT(Utils::ServerTime, 0);
 
-    Time::SetScale(0);
-    RunSeconds(21);
+    HeldClock clock;
+    clock.Advance(std::chrono::seconds(11));
+    RunFrames();
     RpcClient::ins().PushResponse(gateway.Calls("test.silent").at(0).id, RpcRespone::Answered({}));
     EXPECT_THAT(std::vector(outcomes.begin() + 2, outcomes.end()),
                 ElementsAre("small:1", "silent:timeout", "oversized:timeout"));
 
     // The calls that went unanswered ended the link, and the watcher dials again, after a wait of game time.
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Server().IsOpen(0); }));
-    Time::SetScale(50);
     AwaitLogin();
-    Time::SetScale(0);
-    RunSeconds(41);
+    clock.Advance(std::chrono::seconds(31));
+    RunFrames();
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Calls("rpc.tick").empty(); }));
 }
 

@@ -34,6 +34,9 @@ constexpr int FIRST_FOREIGN_ID = 1000;
 constexpr int TANK = 1;
 constexpr int JEEP_SPAWNER = 2;
 constexpr int RECORDS = 255;
+/// Orders of `RECORDS` vehicles: all in the first second, and of one id each second.
+constexpr int ORDERS_AT_ONCE = 20;
+constexpr int ORDERS_OF_ONE_ID = 4;
 constexpr int SECONDS = 6;
 constexpr int FRAMES_PER_SECOND = 30;
 /// A shot flies for two seconds and a frame or two: that is within three seconds.
@@ -45,9 +48,10 @@ int Live(const std::vector<Projectile*>& all) {
     return static_cast<int>(std::ssize(all));
 }
 
-std::vector<MsgStream> VehicleOrders(int firstId, int step) {
+/// Each order asks for as many vehicles as one message can.
+std::vector<MsgStream> VehicleOrders(int count, int firstId, int step) {
     std::vector<MsgStream> orders;
-    for (int message = 0; message < 4; ++message) {
+    for (int message = 0; message < count; ++message) {
         MsgStream order = MsgStream::Create(Type::spawn_vehicle);
         order.WriteByte(RECORDS);
         for (int i = 0; i < RECORDS; ++i)
@@ -78,10 +82,13 @@ std::vector<MsgStream> Throws(int second, SyncableSceneObject::Type kind) {
 }
 
 const Flood FLOODS[] = {
-    {"OneVehicleIdOrderedOverAndOver", RoomBounds::VEHICLES, [](int) { return VehicleOrders(FIRST_FOREIGN_ID, 0); },
+    {"OneVehicleIdOrderedOverAndOver", RoomBounds::VEHICLES,
+     [](int) { return VehicleOrders(ORDERS_OF_ONE_ID, FIRST_FOREIGN_ID, 0); },
      [] { return static_cast<int>(std::ssize(Scenes::FindAll<SyncableVehicle>())) - 1; }, 1},
     {"TwentyOrdersOf255Vehicles", RoomBounds::VEHICLES,
-     [](int second) { return second == 0 ? VehicleOrders(FIRST_FOREIGN_ID, 1) : std::vector<MsgStream>{}; },
+     [](int second) {
+         return second == 0 ? VehicleOrders(ORDERS_AT_ONCE, FIRST_FOREIGN_ID, 1) : std::vector<MsgStream>{};
+     },
      [] { return static_cast<int>(std::ssize(Scenes::FindAll<SyncableVehicle>())) - 1; }},
     {"MedicPacksAt100ASecond", RoomBounds::FIELD_ITEMS,
      [](int second) { return Throws(second, SyncableSceneObject::Type::medicpack); },

@@ -7,15 +7,17 @@
 #include "foundation/services/graph_style.h"
 #include "foundation/services/service.h"
 #include "foundation/storage/byte_storage.h"
+#include "foundation/utils.h"
 #include "support/engine/fresh_process.h"
 
 namespace anvil {
 
-/// The foundation's share of a new process: no spare arrays or objects, the steady clock, the services' numbering,
-/// layout and styles.
+/// The foundation's share of a new process: no spare arrays or objects, the steady clock, no server time, the services'
+/// numbering, layout and styles.
 inline void ResetFoundationState() {
     MemoryPool::ResetStatics();
     PacingClock::ResetStatics();
+    Utils::ResetStatics();
     SceneObjectPool::ResetStatics();
     GlobalCache::ResetStatics();
     Tessary::Framework::C0::ResetStatics();

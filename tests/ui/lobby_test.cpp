@@ -13,6 +13,7 @@
 #include "player/touch/input_canvas_root.h"
 #include "support/engine/fingers.h"
 #include "support/engine/web_stand_in.h"
+#include "support/held_clock.h"
 #include "support/net/gateway_stand_in.h"
 #include "ui/game_manager.h"
 #include "ui/menu/infantry_classes.h"
@@ -159,10 +160,15 @@ TEST_F(QueueTest, RefusalsShowTheirDialogsAndFreeTheButton) {
 }
 
 TEST_F(QueueTest, AGatewayThatFallsSilentAfterTheLoginIsGivenUpAndDialledAgain) {
+    HeldClock clock;
     gateway.FallSilent();
     Tap("Match Button");
-    // A call has 10 s, and the watcher sweeps the calls every second of real time, which the frames count.
-    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }, 12));
+    // A call has 10 s of the clock, and the watcher sweeps the calls each second of it.
+    clock.Advance(std::chrono::seconds(9));
+    RunSeconds(1);
+    EXPECT_FALSE(Shows(UIInfantrySelectPanel::NO_GATEWAY));
+    clock.Advance(std::chrono::seconds(2));
+    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }, 1));
     EXPECT_FALSE(Shows(UIInfantrySelectPanel::SERVER_FULL));
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Server().IsOpen(0); })) << "the link is ended";
     Confirm();

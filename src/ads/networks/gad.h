@@ -32,6 +32,7 @@ class GADBanner final : public CADManager<GADBanner, EADSDKType::GADBanner, GadA
 public:
     /// No banner stays open across a scene load.
     static inline bool isOpen = false;
+    static void ResetStatics() { isOpen = false; }
 
     /// Once, when the application starts.
     static void OnRuntimeMethodLoad();

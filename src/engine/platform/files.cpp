@@ -32,13 +32,9 @@ bool Planted(WriteStep step) {
     return true;
 }
 
-// The system calls of the steps that a test can make fail; a failed close has still given the descriptor back.
+// The system calls of the steps of `Write` that a test can make fail.
 int Sync(int descriptor) {
     return Planted(WriteStep::Sync) ? -1 : fsync(descriptor);
-}
-int CloseDescriptor(int descriptor) {
-    const int closed = close(descriptor);
-    return Planted(WriteStep::Close) ? -1 : closed;
 }
 int Rename(const std::string& from, const std::string& to) {
     return Planted(WriteStep::Rename) ? -1 : rename(from.c_str(), to.c_str());
@@ -53,7 +49,7 @@ public:
 
     explicit operator bool() const { return descriptor >= 0; }
     int Get() const { return descriptor; }
-    bool Close() { return descriptor >= 0 && CloseDescriptor(std::exchange(descriptor, -1)) == 0; }
+    bool Close() { return descriptor >= 0 && close(std::exchange(descriptor, -1)) == 0; }
 
     bool WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) {
@@ -68,6 +64,11 @@ public:
 private:
     int descriptor;
 };
+
+/// The close of the temporary file of a `Write`. A close that fails has still given the descriptor back.
+bool CloseWritten(Descriptor& file) {
+    return file.Close() && !Planted(WriteStep::Close);
+}
 
 }  // namespace
 
@@ -125,7 +126,8 @@ bool Write(const std::string& path, std::string_view bytes) {
     std::string temporary = path + std::string(TEMPORARY_MARK) + std::string(TEMPORARY_LETTERS, 'X');
     Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return false;
-    if (file.WriteAll(bytes) && Sync(file.Get()) == 0 && file.Close() && Rename(temporary, path) == 0) return true;
+    if (file.WriteAll(bytes) && Sync(file.Get()) == 0 && CloseWritten(file) && Rename(temporary, path) == 0)
+        return true;
     Remove(temporary);
     return false;
 }

@@ -37,6 +37,11 @@ void JavaBridge::PostMessage(std::string objectName, std::string method, std::st
     posted.push_back({std::move(objectName), std::move(method), std::move(argument)});
 }
 
+void JavaBridge::ResetStatics() {
+    const std::lock_guard lock(postedMutex);
+    posted.clear();
+}
+
 void JavaBridge::DeliverMessages() {
     std::vector<Message> due;
     {

@@ -38,6 +38,8 @@ public:
     static void PostMessage(std::string objectName, std::string method, std::string argument = "");
     /// The engine's: sends the posted messages, oldest first.
     static void DeliverMessages();
+    /// Drops the messages not yet sent.
+    static void ResetStatics();
 };
 
 }  // namespace anvil

@@ -93,4 +93,11 @@ std::uint64_t LogThrottle::Suppressed() const {
     return heldBackTotal;
 }
 
+void LogThrottle::Reset() {
+    const std::lock_guard lock(mutex);
+    windowStart = {};
+    inWindow = 0;
+    heldBack = heldBackTotal = 0;
+}
+
 }  // namespace anvil

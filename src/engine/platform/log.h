@@ -95,6 +95,8 @@ public:
 
     /// How many lines it has held back since it was made.
     std::uint64_t Suppressed() const;
+    /// As when it was made.
+    void Reset();
 
 private:
     const int perSecond;

@@ -26,7 +26,8 @@ struct Surface {
 };
 
 Surface surface;
-int targetFrameRate = 30;
+constexpr int DEFAULT_FRAME_RATE = 30;
+int targetFrameRate = DEFAULT_FRAME_RATE;
 
 [[noreturn]] void Fail(const std::string& what) {
     const std::string message = what + " (" + SDL_GetError() + ")";
@@ -195,6 +196,11 @@ void Close() {
     if (surface.window) SDL_DestroyWindow(surface.window);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
     surface = {};
+}
+
+void ResetStatics() {
+    Close();
+    targetFrameRate = DEFAULT_FRAME_RATE;
 }
 
 }  // namespace anvil::Window

@@ -41,5 +41,7 @@ void SetMouseCaptured(bool captured);
 
 /// Destroys the context and its surface. Everything made in the context must have been released or forgotten.
 void Close();
+/// Closed, at the pace of a new process.
+void ResetStatics();
 
 }  // namespace anvil::Window

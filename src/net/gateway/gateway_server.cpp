@@ -1,5 +1,7 @@
 #include "net/gateway/gateway_server.h"
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core.h"
@@ -56,14 +58,15 @@ void GatewayServer::OnCreate() {
 }
 
 void GatewayServer::OnFirstFrame() {
-    realTimeTick = Time::PreciseReal();
+    realTimeTick = PacingClock::Now();
     StartCheck();
 }
 
 void GatewayServer::OnFrame() {
-    const auto time_rpc = static_cast<float>(Time::PreciseReal() - realTimeTick);
+    const auto now = PacingClock::Now();
+    const float time_rpc = std::chrono::duration<float>(now - realTimeTick).count();
     if (time_rpc <= SWEEP_PERIOD) return;
-    realTimeTick = Time::PreciseReal();
+    realTimeTick = now;
     RpcClient::ins().UpdateTimeOut(time_rpc);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/pacing.h"
 #include "net/gateway/gateway_account.h"
 
 namespace anvil {
@@ -11,6 +12,9 @@ namespace anvil {
 /// The watcher of the gateway connection, which lives from the first menu visit on. It picks a
 /// gateway from the web server's list, logs in once connected, tries again after a loss, and drives
 /// the client's time-outs. The client needs a MainThread beside it. A second one destroys its object.
+///
+/// The calls' budgets count real time on the device's clock (`PacingClock`), not the frames' durations added up, so
+/// that a gateway that answers in time is never given up because frames ran ahead of the clock, as they do in a test.
 class GatewayServer : public Component {
 public:
     enum class ServerStatus { None = 0, OK = 1, Unable = 2, Version = 3 };
@@ -59,8 +63,8 @@ private:
     /// While a check runs, and from a connect until its outcome is reported.
     bool checking = false;
     bool dialling = false;
-    /// The real time of the last sweep.
-    double realTimeTick = 0;
+    /// When the calls were last swept.
+    PacingClock::Clock::time_point realTimeTick;
     int total_faild_times = 0;
     /// The last server list, and the checks since it was downloaded.
     std::optional<std::string> _cache;

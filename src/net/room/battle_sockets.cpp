@@ -206,6 +206,10 @@ void TcpSocket::ReceiveFrame() {
     }
 }
 
+void TcpSocket::ResetStatics() {
+    unexpectedBytesLog.Reset();
+}
+
 void TcpSocket::ReceivePayload(int length) {
     Bytes bytes = MemoryPool::Alloc(length);
     if (length < 0 || !ReceiveAll({bytes.data(), static_cast<std::size_t>(length)})) {

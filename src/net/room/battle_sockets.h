@@ -92,6 +92,9 @@ public:
     TcpSocket();
     ~TcpSocket() override { StopThreads(); }
 
+    /// Forgets the complaints about what servers sent.
+    static void ResetStatics();
+
 private:
     std::unique_ptr<Link> MakeLink(const std::string& ip, int port) override;
     void ReceiveFrame() override;

@@ -15,6 +15,8 @@ public:
     static inline bool IsTouch = false;
     /// The last touch was ended by the system, not by the player.
     static inline bool TouchCancelled = false;
+    /// Untouched, as before any canvas was made.
+    static void ResetStatics() { IsTouch = TouchCancelled = false; }
 
     /// This frame's drag as a share of the screen, times the sensitivity. Zero again once the frame's hooks have run.
     static Vector2 GetAixsDelta() { return ins ? ins->pos_begin : Vector2(); }

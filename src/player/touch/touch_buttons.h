@@ -17,6 +17,11 @@ public:
     static inline Ref<InputFire> ins;
     static inline bool IsPressed = false;
     static inline Ref<InputFire> lastOpt;
+    /// Released, as before any canvas was made.
+    static void ResetStatics() {
+        IsPressed = false;
+        lastOpt = nullptr;
+    }
 
     void OnCreate() override;
     void OnDisable() override { Press(false); }
@@ -39,6 +44,7 @@ public:
     static inline bool isPressed = false;
 
     static void ForceEndStare() { isPressed = false; }
+    static void ResetStatics() { ForceEndStare(); }
 
     void OnCreate() override;
     void OnDisable() override { ForceEndStare(); }

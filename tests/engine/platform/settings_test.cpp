@@ -99,6 +99,11 @@ TEST_F(StoredSettingsTest, ASaveThatFailsToSyncCloseOrRenameSaysSoAndLeavesTheEa
         StoredSettings::SetInt("MatchCount", ++count);
         Files::FailWritesAt(step);
         EXPECT_FALSE(StoredSettings::Save());
+        // Only a write of a whole file fails.
+        const std::string appended = file + ".log";
+        EXPECT_TRUE(Files::Append(appended, "x"));
+        EXPECT_EQ(Files::Read(appended), "x");
+        Files::Remove(appended);
         Files::FailWritesAt(Files::WriteStep::None);
         EXPECT_EQ(Files::Read(file), earlier);
         EXPECT_EQ(Names(), names) << "no temporary file is left";

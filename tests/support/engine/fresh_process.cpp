@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/navigation/parallel.h"
 #include "engine/platform/files.h"
+#include "engine/platform/java_bridge.h"
 #include "engine/platform/operator_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/stored_settings.h"
@@ -35,7 +38,8 @@ void ResetEngineState() {
     Files::ResetStatics();
     StoredSettings::ResetStatics();
     // A test that draws makes the off-screen surface, which would otherwise live on into the next test.
-    Window::Close();
+    Window::ResetStatics();
+    JavaBridge::ResetStatics();
     Screen::ResetStatics();
     QualitySettings::ResetStatics();
     DebugLines::ResetStatics();
@@ -47,12 +51,16 @@ void ExpectThreadsLabel() {
     const char* labelled = std::getenv("ANVIL_THREADS_LABEL");
     if (!labelled || std::string_view(labelled) != "0") return;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    // Once for each test, however often it starts threads.
+    static const testing::TestInfo* reported = nullptr;
+    if (test && std::exchange(reported, test) == test) return;
     ADD_FAILURE() << "This test starts threads, yet its suite " << (test ? test->test_suite_name() : "?")
                   << " is not among the THREADS of its folder in tests/CMakeLists.txt, which the thread checker runs";
 }
 
 int RunTests(int argc, char** argv, void (*reset)()) {
     testing::InitGoogleTest(&argc, argv);
+    ParallelWork::mayStartWorkers = ExpectThreadsLabel;
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProcess(reset));
     return RUN_ALL_TESTS();
 }
