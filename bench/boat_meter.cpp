@@ -137,9 +137,7 @@ int BoatMeter::Afloat() {
 int BoatMeter::OutOfReach() {
     int count = 0;
     ForEachBoat(true, [&](const Boat& boat) {
-        if (boat.IsEmpty() &&
-            !PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
-            ++count;
+        if (boat.IsEmpty() && !boat.WithinReachOnFoot()) ++count;
     });
     return count;
 }

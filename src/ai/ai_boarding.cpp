@@ -83,8 +83,7 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
         // A boat run up the beach out of the water cannot put out again.
         if (Is<Boat>(*vehicle) &&
-            !(static_cast<const Boat&>(*vehicle).inWater && BoatGoal(*vehicle) &&
-              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
+            !(static_cast<const Boat&>(*vehicle).inWater && BoatGoal(*vehicle) && vehicle->WithinReachOnFoot()))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }
@@ -178,7 +177,7 @@ Routine AiActorController::AiVehicle() {
             if (IsSquadLeader() && !Is<Boat>(*vehicle) && WaterLevel::InWater(vehicle->Object().Position())) {
                 AbandonVehicle(vehicle, hasPath);
             } else if (landed) {
-                if (vehicle->Velocity().Length() < BOAT_AT_REST_SPEED) GetOut(true);
+                if (vehicle->Velocity().Length() < Boat::REST_SPEED) GetOut(true);
             } else if (hasPath) {
                 SteerAlongPath(*vehicle);
                 const bool stuck = IsStuck(*vehicle, sample);
@@ -245,7 +244,8 @@ void AiActorController::PlanAttackRun(const Vehicle& helicopter) {
 
 void AiActorController::BoardWhenClose() {
     if (!targetVehicle || !actor->CanEnterSeat() || (actor->fallenOver && !actor->inWater)) return;
-    if (Distance(targetVehicle->Object().Position(), actor->CenterPosition()) >= MAX_ENTER_SEAT_DISTANCE) return;
+    const Vector3 middle = actor->CenterPosition();
+    if (Distance(targetVehicle->NearestEntry(middle), middle) >= MAX_ENTER_SEAT_DISTANCE) return;
     CancelPath();
     if (!targetVehicle->IsFull()) actor->EnterSeat(targetVehicle->GetEmptySeat());
 }
