@@ -137,7 +137,9 @@ int BoatMeter::Afloat() {
 int BoatMeter::OutOfReach() {
     int count = 0;
     ForEachBoat(true, [&](const Boat& boat) {
-        if (boat.IsEmpty() && !boat.WithinReachOnFoot()) ++count;
+        if (boat.IsEmpty() &&
+            !PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+            ++count;
     });
     return count;
 }

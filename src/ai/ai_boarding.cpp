@@ -83,7 +83,8 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
         // A boat run up the beach out of the water cannot put out again.
         if (Is<Boat>(*vehicle) &&
-            !(static_cast<const Boat&>(*vehicle).inWater && BoatGoal(*vehicle) && vehicle->WithinReachOnFoot()))
+            !(static_cast<const Boat&>(*vehicle).inWater && BoatGoal(*vehicle) &&
+              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }
@@ -244,8 +245,7 @@ void AiActorController::PlanAttackRun(const Vehicle& helicopter) {
 
 void AiActorController::BoardWhenClose() {
     if (!targetVehicle || !actor->CanEnterSeat() || (actor->fallenOver && !actor->inWater)) return;
-    const Vector3 middle = actor->CenterPosition();
-    if (Distance(targetVehicle->NearestEntry(middle), middle) >= MAX_ENTER_SEAT_DISTANCE) return;
+    if (Distance(targetVehicle->Object().Position(), actor->CenterPosition()) >= MAX_ENTER_SEAT_DISTANCE) return;
     CancelPath();
     if (!targetVehicle->IsFull()) actor->EnterSeat(targetVehicle->GetEmptySeat());
 }

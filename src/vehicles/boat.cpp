@@ -3,11 +3,13 @@
 #include "actors/actor.h"
 #include "actors/actor_controller.h"
 #include "ai/ai_tuning.h"
+#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
 #include "foundation/sight.h"
 #include "net/room/battle_server.h"
+#include "player/fps_actor_controller.h"
 #include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
@@ -40,9 +42,12 @@ void Boat::OnFirstFrame() {
 
 void Boat::CheckAdrift() {
     const bool awaited = AwaitsThePlayer();
-    if (!spawner || !spawner->ReplacesLosses() || BattleServer::IsNetwork() || dead || !IsEmpty() || awaited ||
-        // Bots never take again one they gave up as stuck, nor one run up the beach out of the water.
-        (!stuck && inWater && WithinReachOnFoot())) {
+    // Bots never take again one they gave up as stuck, nor one run up the beach out of the water.
+    const bool takeable =
+        !stuck && inWater &&
+        PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+    if (!spawner || !spawner->ReplacesLosses() || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable ||
+        awaited) {
         adriftTime = 0;
         return;
     }
@@ -53,9 +58,14 @@ void Boat::CheckAdrift() {
 }
 
 bool Boat::AwaitsThePlayer() {
-    // He may come back for her as long as he lives; once killed, he comes back elsewhere.
+    // Once killed, he comes back elsewhere.
     if (leftByPlayer && leftByPlayer->dead) leftByPlayer = nullptr;
-    return leftByPlayer && Distance(leftByPlayer->Position(), Object().Position()) < AiConstants::MAX_VEHICLE_DISTANCE;
+    const Actor* player = FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr;
+    if (!player || player->dead ||
+        Distance(player->Position(), Object().Position()) >= AiConstants::MAX_VEHICLE_DISTANCE)
+        return false;
+    // He may come back for the one he left, wherever she lies, and wade out further than a bot's way goes.
+    return player == leftByPlayer || WithinReachOnFoot();
 }
 
 void Boat::DriverEntered() {

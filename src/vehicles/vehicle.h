@@ -121,7 +121,8 @@ public:
     /// The point of a seat's doorway nearest `point`, where a soldier standing there gets in.
     Vector3 NearestEntry(Vector3 point) const;
     /// Whether a soldier can walk or wade up to within `AiConstants::MAX_ENTER_SEAT_DISTANCE` of a seat's doorway, as
-    /// measured from his middle: from the walkers' ground nearest the vehicle, where a bot's way to it ends.
+    /// measured from his middle on the walkers' ground nearest the vehicle: the player's reach. Bots, who walk no
+    /// further than their way goes and board from the vehicle's position, are offered less.
     bool WithinReachOnFoot() const;
     /// For `Seat` alone.
     void OccupantEntered(Seat* seat);
