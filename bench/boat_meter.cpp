@@ -8,6 +8,7 @@
 #include "ai/pathfinding_manager.h"
 #include "engine/core.h"
 #include "vehicles/boat.h"
+#include "vehicles/vehicle_spawner.h"
 
 namespace anvil {
 namespace {
@@ -31,6 +32,43 @@ void BoatMeter::Observe() {
         FollowCrew(boat, watch);
         FollowHelm(boat, watch);
     });
+    WatchComingsAndGoings();
+}
+
+void BoatMeter::WatchComingsAndGoings() {
+    for (auto& [id, presence] : present) presence.fresh = false;
+    ForEachBoat(false, [&](const Boat& boat) {
+        const int mooring = boat.spawner ? boat.spawner->Id() : 0;
+        const auto [entry, added] = present.try_emplace(boat.Id(), Presence{.boat = &boat, .mooring = mooring});
+        Presence& presence = entry->second;
+        presence.position = boat.Object().Position();
+        presence.radius = boat.avoidanceCoarseRadius;
+        presence.fresh = true;
+        if (!added || !started) return;
+        made.Add(Sighting::Of(presence.position, presence.radius));
+        if (const auto lost = lostAt.find(mooring); lost != lostAt.end()) {
+            lostAt.erase(lost);
+            ++replaced;
+        }
+    });
+    started = true;
+    std::erase_if(present, [&](const auto& entry) {
+        const Presence& presence = entry.second;
+        if (presence.fresh) return false;
+        // A destroyed boat leaves the battle as a wreck, which burns on for a while; a lost one goes at once.
+        if (!presence.boat) {
+            taken.Add(Sighting::Of(presence.position, presence.radius));
+            if (presence.mooring != 0) lostAt.insert(presence.mooring);
+        }
+        return true;
+    });
+}
+
+void BoatMeter::Sightings::Add(const Sighting& sighting) {
+    ++count;
+    seen += sighting.seen;
+    closeBy += sighting.distance < Sighting::CLOSE_BY;
+    nearest = Min(nearest, sighting.distance);
 }
 
 void BoatMeter::FollowCrew(const Boat& boat, Watch& watch) {

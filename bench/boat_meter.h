@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
+#include "foundation/sight.h"
 
 namespace anvil {
 
@@ -11,8 +13,8 @@ class Actor;
 class Boat;
 
 /// Follows every boat of an offline battle: the trips that bots steer, how each ends, the boardings given up on the
-/// mooring, and whether the boats are left where the next squad can wade out to them. Like `BattleMeter`, it only
-/// looks.
+/// mooring, whether the boats are left where the next squad can wade out to them, and whether the view saw any appear
+/// or vanish. Like `BattleMeter`, it only looks.
 class BoatMeter {
 public:
     /// A trip runs while one bot holds the helm, and counts from this many metres on.
@@ -35,8 +37,25 @@ public:
         int underWay = 0;
     };
 
+    /// Boats that came or went, each as the view saw it at that moment.
+    struct Sightings {
+        int count = 0;
+        int seen = 0;
+        /// Within `Sighting::CLOSE_BY`.
+        int closeBy = 0;
+        float nearest = INFINITE;
+
+        void Add(const Sighting& sighting);
+    };
+
     int givenUp = 0;
     int deepWaterDeaths = 0;
+    /// Made after the battle's start, in place of a boat destroyed or lost; and lost without a wreck, which their
+    /// moorings replace.
+    Sightings made;
+    Sightings taken;
+    /// Of those made, the ones in place of a boat lost.
+    int replaced = 0;
 
     /// Call after every frame.
     void Observe();
@@ -64,6 +83,17 @@ private:
         Vector3 last;
     };
 
+    /// A boat in the battle, as last seen.
+    struct Presence {
+        Ref<const Boat> boat;
+        /// The id of its mooring; 0 for none.
+        int mooring = 0;
+        Vector3 position;
+        float radius = 0;
+        bool fresh = false;
+    };
+
+    void WatchComingsAndGoings();
     void FollowCrew(const Boat& boat, Watch& watch);
     void FollowHelm(const Boat& boat, Watch& watch);
     void EndTrip(const Boat& boat, Watch& watch);
@@ -72,6 +102,10 @@ private:
     Ends ended;
     // By the boat's id.
     std::map<int, Watch> watches;
+    std::map<int, Presence> present;
+    /// Moorings whose boat was lost, by id, once for each boat that they have yet to replace.
+    std::multiset<int> lostAt;
+    bool started = false;
 };
 
 }  // namespace anvil

@@ -134,6 +134,20 @@ double WaitForBots(Game& game, const BotBattle& battle) {
     throw std::runtime_error("no bot has spawned");
 }
 
+Json Summarise(const BoatMeter::Sightings& sightings) {
+    return {{"count", sightings.count},
+            {"seen", sightings.seen},
+            {"close_by", sightings.closeBy},
+            {"nearest_m", sightings.count > 0 ? Json(RoundToInt(sightings.nearest)) : Json()}};
+}
+
+/// Whether the view saw boats come and go.
+void ReportBoatSightings(const BoatMeter& boats, Json& report) {
+    report["made"] = Summarise(boats.made);
+    report["taken"] = Summarise(boats.taken);
+    report["replaced"] = boats.replaced;
+}
+
 void LogOutcome(const BattleMeter& meter) {
     const ScoreUi& score = *ScoreUi::instance;
     Log::Info("Blue against red: score {}:{}, points held {}:{}, points taken {}:{}", score.blueScore, score.redScore,
@@ -186,6 +200,7 @@ Json Run(const BenchOptions& options) {
                        {"deep_water_deaths", meter.boats.deepWaterDeaths},
                        {"afloat", BoatMeter::Afloat()},
                        {"out_of_reach", BoatMeter::OutOfReach()}};
+    ReportBoatSightings(meter.boats, report["boats"]);
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();

@@ -178,7 +178,7 @@ Routine AiActorController::AiVehicle() {
             if (IsSquadLeader() && !Is<Boat>(*vehicle) && WaterLevel::InWater(vehicle->Object().Position())) {
                 AbandonVehicle(vehicle, hasPath);
             } else if (landed) {
-                if (vehicle->Velocity().Length() < BOAT_AT_REST_SPEED) GetOut(true);
+                if (vehicle->Velocity().Length() < Boat::REST_SPEED) GetOut(true);
             } else if (hasPath) {
                 SteerAlongPath(*vehicle);
                 const bool stuck = IsStuck(*vehicle, sample);

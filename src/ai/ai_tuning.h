@@ -133,11 +133,10 @@ struct AiConstants {
     /// A boat that turned this far, in degrees, since the stuck rule last looked has not stuck.
     static constexpr float BOAT_STUCK_TURN = 20;
     /// Within this of its landing, a boat has landed once soldiers can wade to it from the shore, over water no deeper
-    /// than this; and its crew gets out once it has slowed to this speed, so that it does not run up the beach and
-    /// slide back off it into the deep.
+    /// than this; and its crew gets out once it is at rest (`Boat::REST_SPEED`), so that it does not run up the beach
+    /// and slide back off it into the deep.
     static constexpr float BOAT_LANDING_APPROACH = 15;
     static constexpr float BOAT_LANDING_DEPTH = 1.5f;
-    static constexpr float BOAT_AT_REST_SPEED = 0.5f;
 
     // Flying.
     static constexpr float HELICOPTER_ATTACK_RANGE = 200;

@@ -2,14 +2,14 @@
 
 #include "actors/actor.h"
 #include "actors/actor_controller.h"
-#include "actors/actor_manager.h"
 #include "ai/ai_tuning.h"
 #include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "foundation/geometry.h"
+#include "foundation/sight.h"
 #include "net/room/battle_server.h"
+#include "player/fps_actor_controller.h"
 #include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
@@ -22,20 +22,11 @@ constexpr float LIFT_LEVER = 1;
 constexpr float REVERSE_THRUST = 0.15f;
 constexpr float BEACHED_PITCH = 0.7f;
 constexpr float STEERING_PITCH_GAIN = 0.5f;
-/// Below this speed over the ground a boat with nobody at the helm drops anchor where she is.
-constexpr float ANCHOR_SPEED = 0.5f;
 /// The pull of the anchor line, per metre that she lies off the anchor, and its damping, per metre a second: about
 /// critically damped, so that she settles without swinging, and holds within a metre against a steep bed.
 constexpr float ANCHOR_STIFFNESS = 4;
 constexpr float ANCHOR_DAMPING = 4;
 constexpr float ADRIFT_CHECK_PERIOD = 1;
-/// No boat is lost this near the view, so that none vanishes before the player's eyes.
-constexpr float ADRIFT_WITNESS_DISTANCE = 100;
-
-bool NearTheView(Vector3 point) {
-    const Camera* camera = Camera::Main();
-    return camera && Distance(camera->Object().Position(), point) < ADRIFT_WITNESS_DISTANCE;
-}
 
 }  // namespace
 
@@ -50,20 +41,31 @@ void Boat::OnFirstFrame() {
 }
 
 void Boat::CheckAdrift() {
+    const bool awaited = AwaitsThePlayer();
     // Bots never take again one they gave up as stuck, nor one run up the beach out of the water.
     const bool takeable =
         !stuck && inWater &&
         PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
-    if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable) {
+    if (!spawner || !spawner->ReplacesLosses() || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable ||
+        awaited) {
         adriftTime = 0;
         return;
     }
     adriftTime += ADRIFT_CHECK_PERIOD;
-    if (adriftTime < ADRIFT_TIME || NearTheView(Object().Position())) return;
-    dead = true;
-    spawner->VehicleDied(this);
-    ActorManager::DropVehicle(this);
+    if (adriftTime < ADRIFT_TIME || Sighting::Of(Object().Position(), avoidanceCoarseRadius).seen) return;
+    Retire();
     Destroy(&Object());
+}
+
+bool Boat::AwaitsThePlayer() {
+    // Once killed, he comes back elsewhere.
+    if (leftByPlayer && leftByPlayer->dead) leftByPlayer = nullptr;
+    const Actor* player = FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr;
+    if (!player || player->dead ||
+        Distance(player->Position(), Object().Position()) >= AiConstants::MAX_VEHICLE_DISTANCE)
+        return false;
+    // He may come back for the one he left, wherever she lies, and wade out further than a bot's way goes.
+    return player == leftByPlayer || WithinReachOnFoot();
 }
 
 void Boat::DriverEntered() {
@@ -101,7 +103,7 @@ void Boat::HoldAtAnchor() {
         anchored = false;
         return;
     }
-    if (!anchored && drift.Length() < ANCHOR_SPEED) {
+    if (!anchored && drift.Length() < REST_SPEED) {
         anchored = true;
         anchor = Object().Position();
     }

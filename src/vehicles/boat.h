@@ -7,10 +7,14 @@ namespace anvil {
 /// Floats on a few points of its hull, and can be driven while more than two of them are in the water.
 class Boat : public Vehicle {
 public:
-    /// A boat from a mooring that lies empty this long where no soldier can wade out to her, or given up as stuck, is
-    /// lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new one. Not
-    /// while she lies near the view, though, so that none vanishes before the player's eyes.
+    /// A boat from a mooring that replaces her, which lies empty this long where no bot can board her, or given up as
+    /// stuck, is lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new
+    /// one. Not while the view sees her, though, so that none vanishes before the player's eyes; nor while the player
+    /// is near enough to come back for her, if he left her, or to wade out to one of her seats.
     static constexpr float ADRIFT_TIME = 30;
+    /// Below this speed over the ground she is at rest: her crew gets out at a landing, and with nobody at the helm she
+    /// drops anchor.
+    static constexpr float REST_SPEED = 0.5f;
 
     /// The lift with every point at least `floatDepth` under the surface.
     float floatAcceleration = 10;
@@ -42,6 +46,8 @@ private:
     void Float();
     void HoldAtAnchor();
     void CheckAdrift();
+    /// Clears `leftByPlayer` once he has died.
+    bool AwaitsThePlayer();
     /// Answers the pitch that the engine should have.
     float Drive(Vector2 input);
 };

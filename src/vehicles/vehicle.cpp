@@ -6,7 +6,12 @@
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
 #include "actors/hitbox.h"
+#include "ai/ai_tuning.h"
+#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_graph.h"
+#include "engine/navigation/navigation_host.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
@@ -22,6 +27,8 @@ namespace {
 constexpr float STILL_SPEED = 0.2f;
 constexpr float MIN_BLOCK_SENSOR_LENGTH = 0.1f;
 constexpr int MAX_RAM_HITS = 16;
+/// The middle of a standing soldier, above his feet, from which his reach counts.
+constexpr float SOLDIER_MIDDLE = 1;
 
 }  // namespace
 
@@ -81,6 +88,7 @@ Seat* Vehicle::GetEmptySeat() const {
 }
 
 void Vehicle::OccupantEntered(Seat* seat) {
+    leftByPlayer = nullptr;
     if (seat == seats.front()) DriverEntered();
     if (seat->occupant->aiControlled) return;
     claimedByPlayer = true;
@@ -92,6 +100,7 @@ void Vehicle::OccupantLeft(Seat* seat, Actor* leaver) {
     if (seat == seats.front()) DriverExited();
     if (leaver && !leaver->aiControlled) {
         claimedByPlayer = false;
+        leftByPlayer = leaver;
         if (fireAlarm) fireAlarm->Stop();
     }
     if (IsEmpty()) ownerTeam = TEAM_NONE;
@@ -99,6 +108,37 @@ void Vehicle::OccupantLeft(Seat* seat, Actor* leaver) {
 
 void Vehicle::DriverEntered() {
     if (!std::exchange(reportedFirstDriver, true) && spawner) spawner->FirstDriverEntered(this);
+}
+
+Vector3 Vehicle::NearestEntry(Vector3 point) const {
+    Vector3 nearest = Object().Position();
+    for (const Ref<Seat>& seat : seats) {
+        const SceneObject& place = seat->Object();
+        const auto* doorway = place.Get<BoxCollider>();
+        if (!doorway) continue;
+        const Vector3 half = doorway->size / 2;
+        const Vector3 local =
+            Max(doorway->center - half, Min(doorway->center + half, place.InverseTransformPoint(point)));
+        const Vector3 entry = place.TransformPoint(local);
+        if (Distance(entry, point) < Distance(nearest, point)) nearest = entry;
+    }
+    return nearest;
+}
+
+bool Vehicle::WithinReachOnFoot() const {
+    const NavGraph* land = NavigationHost::active ? NavigationHost::active->Graph(INFANTRY_GRAPH) : nullptr;
+    const Vector3 position = Object().Position();
+    const NavNode* node = land ? land->NearestNode(position) : nullptr;
+    if (!node) return false;
+    const Vector3 middle = node->ClosestPoint(position) + Vector3::UP * SOLDIER_MIDDLE;
+    return Distance(middle, NearestEntry(middle)) < AiConstants::MAX_ENTER_SEAT_DISTANCE;
+}
+
+void Vehicle::Retire() {
+    dead = true;
+    if (BattleServer::IsNetwork()) return;
+    if (spawner) spawner->VehicleDied(this);
+    ActorManager::DropVehicle(this);
 }
 
 void Vehicle::SetSpawner(VehicleSpawner* value) {

@@ -61,6 +61,8 @@ public:
     /// Its length is the radius within which bots count as being at the vehicle.
     Vector2 avoidanceSize{1, 1};
     float pathingRadius = 0;
+    /// Its spawner makes a new one only where the view does not see it appear.
+    bool appearsUnseen = false;
     /// Half extents and centre of the box that runs soldiers over.
     Vector3 ramSize = Vector3::ONE;
     Vector3 ramOffset;
@@ -91,6 +93,8 @@ public:
     int ownerTeam = TEAM_NONE;
     int seatsClaimedByBots = 0;
     bool claimedByPlayer = false;
+    /// The local player, once he has got out, until anyone gets in.
+    Ref<Actor> leftByPlayer;
     /// Bots have given up on it, for good.
     bool stuck = false;
     float avoidanceCoarseRadius = 0;
@@ -114,6 +118,12 @@ public:
     /// scenery, vehicles and other soldiers; otherwise the first such spot round the hull, nearest that exit first;
     /// otherwise the clear one over the shallowest water, which is the side toward the shore.
     Vector3 ExitPosition(const Seat& seat, const Actor& leaver) const;
+    /// The point of a seat's doorway nearest `point`, where a soldier standing there gets in.
+    Vector3 NearestEntry(Vector3 point) const;
+    /// Whether a soldier can walk or wade up to within `AiConstants::MAX_ENTER_SEAT_DISTANCE` of a seat's doorway, as
+    /// measured from his middle on the walkers' ground nearest the vehicle: the player's reach. Bots, who walk no
+    /// further than their way goes and board from the vehicle's position, are offered less.
+    bool WithinReachOnFoot() const;
     /// For `Seat` alone.
     void OccupantEntered(Seat* seat);
     void OccupantLeft(Seat* seat, Actor* leaver);
@@ -163,6 +173,8 @@ protected:
     virtual void DriverExited() {}
     virtual void HeavyDamage();
 
+    /// Takes it out of the battle, as its death does: offline its spawner hears of it, and bots see it no more.
+    void Retire();
     /// Moves `pitch` towards `target` and gives it to the engine's sound, which stops on reaching 0.
     void GlideEnginePitch(float& pitch, float target, float maxStep);
 

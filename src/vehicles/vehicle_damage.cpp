@@ -1,5 +1,4 @@
 #include "actors/actor.h"
-#include "actors/actor_manager.h"
 #include "actors/hitbox.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
@@ -11,7 +10,6 @@
 #include "player/player_fp_parent.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
-#include "vehicles/vehicle_spawner.h"
 
 namespace anvil {
 namespace {
@@ -81,12 +79,8 @@ void Vehicle::StopBurning() {
 }
 
 void Vehicle::Die() {
-    dead = true;
+    Retire();
     if (fireAlarm) fireAlarm->Stop();
-    if (!BattleServer::IsNetwork()) {
-        if (spawner) spawner->VehicleDied(this);
-        ActorManager::DropVehicle(this);
-    }
     for (const Ref<Seat>& seat : seats) {
         if (Actor* occupant = seat->occupant) {
             occupant->LeaveSeat(false);

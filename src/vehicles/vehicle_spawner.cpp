@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "foundation/sight.h"
 #include "net/room/battle_server.h"
 #include "net/sync/syncable_vehicle.h"
 #include "ui/game_manager.h"
@@ -17,19 +18,22 @@ constexpr float BLOCKED_RETRY_PERIOD = 1;
 constexpr float INDICATOR_DARKENING = 0.2f;
 
 /// A template shows its values only once built. Under an inactive parent the copy never comes to life.
-Vector2 AuthoredAvoidanceSize(const Template& vehicle) {
+template <class Read>
+void ReadAuthored(const Template& vehicle, Read read) {
     SceneObject& shelf = SceneObject::Create("Vehicle Sample");
     shelf.SetActive(false);
-    const Vector2 size = vehicle.Instantiate(&shelf).Require<Vehicle>().avoidanceSize;
+    read(vehicle.Instantiate(&shelf).Require<Vehicle>());
     DestroyNow(&shelf);
-    return size;
 }
 
 }  // namespace
 
 void VehicleSpawner::OnCreate() {
     if (auto* marker = Object().Get<Renderer>()) marker->SetEnabled(false);
-    collisionCheckRadius = AuthoredAvoidanceSize(template_).Length();
+    ReadAuthored(template_, [&](const Vehicle& sample) {
+        collisionCheckRadius = sample.avoidanceSize.Length();
+        appearsUnseen = sample.appearsUnseen;
+    });
 }
 
 void VehicleSpawner::OnFirstFrame() {
@@ -42,9 +46,14 @@ void VehicleSpawner::SpawnVehicle() {
 }
 
 Routine VehicleSpawner::SpawnWhenFree() {
-    while (SpawnIsBlocked()) co_await WaitSeconds(BLOCKED_RETRY_PERIOD);
+    while (SpawnIsBlocked() || WouldBeSeen()) co_await WaitSeconds(BLOCKED_RETRY_PERIOD);
     lastSpawnedVehicle = CreateVehicle();
     lastSpawnedVehicleHasBeenUsed = false;
+    madeOne = true;
+}
+
+bool VehicleSpawner::WouldBeSeen() const {
+    return appearsUnseen && madeOne && Sighting::Of(Object().Position(), collisionCheckRadius).seen;
 }
 
 Vehicle& VehicleSpawner::CreateVehicle() {

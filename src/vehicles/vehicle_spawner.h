@@ -34,14 +34,18 @@ public:
     Ref<Vehicle> lastSpawnedVehicle;
     bool lastSpawnedVehicleHasBeenUsed = false;
     float collisionCheckRadius = 0;
+    /// Copied from the template: a new vehicle waits until the view does not see its place.
+    bool appearsUnseen = false;
 
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    /// Makes a vehicle as soon as the place is free.
+    /// Makes a vehicle as soon as the place is free, and for a vehicle that appears unseen, out of the view's sight.
     void SpawnVehicle();
     void StartSpawnCountdown();
     bool SpawnIsBlocked() const;
+    /// Whether a vehicle of this spawner that is lost or destroyed will be replaced.
+    bool ReplacesLosses() const { return respawnType != RespawnType::Never; }
     SyncableVehicle* SyncSpawn(int syncid);
 
     void FirstDriverEntered(Vehicle* vehicle);
@@ -50,6 +54,10 @@ public:
 private:
     Routine SpawnWhenFree();
     Vehicle& CreateVehicle();
+    /// Only a vehicle in place of one before it: at the start they all stand there before anyone looks.
+    bool WouldBeSeen() const;
+
+    bool madeOne = false;
 };
 
 /// A marker in the colour of the driver's team. Its model is the one that the `QualitySwitcher` beside it has chosen.

@@ -6,6 +6,7 @@
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
+#include "foundation/sight.h"
 #include "vehicles/boat.h"
 #include "vehicles/mounted_weapon.h"
 #include "vehicles/seat.h"
@@ -271,43 +272,62 @@ TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoa
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
 }
 
-TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooring) {
+TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooringWhereTheViewDoesNotSeeIt) {
     std::vector<Ref<VehicleSpawner>> moorings;
     StartChannel([&] {
-        for (const float x : {-40.0f, 0.0f, 40.0f})
+        for (const float x : {-40.0f, 0.0f, 40.0f, 80.0f})
             moorings.emplace_back(&AddVehicleSpawner(VehicleKind::Boat, {x, WATER, -51}));
+        moorings[3]->respawnType = VehicleSpawner::RespawnType::Never;
     });
     RunSeconds(1);
     std::vector<Ref<Vehicle>> boats;
     for (const VehicleSpawner* mooring : moorings) boats.emplace_back(mooring->lastSpawnedVehicle);
     ASSERT_TRUE(std::ranges::all_of(boats, [](const Ref<Vehicle>& boat) { return bool(boat); }));
     // The first goes out to mid-channel, where her helmsman goes over the side; the second is given up as stuck at
-    // her mooring; the third lies there, for the next squad.
+    // her mooring; the third lies there, for the next squad; the fourth, from a mooring that makes no other, drifts
+    // out of reach.
     AiActorController& helmsman = Crew(*boats[0]);
     helmsman.Goto({boats[0]->Object().Position().x, WATER, 0});
     ASSERT_TRUE(RunUntil([&] { return boats[0]->Object().Position().z > -10; }, 20));
     helmsman.actor->LeaveSeat(false);
     boats[1]->stuck = true;
+    boats[3]->Object().SetPosition({80, WATER, 0});
+    dynamic_cast<Boat&>(*boats[3]).anchored = false;
+    const auto lost = [&] { return !boats[0] && !boats[1]; };
 
     RunSeconds(Boat::ADRIFT_TIME - 2);
     EXPECT_TRUE(boats[0] && boats[1]) << "not yet";
-    // Nobody sees a boat vanish: while the view is near, she stays, and goes once it has moved away.
-    Watch({0, 20, -80}, {0, WATER, -40});
-    RunSeconds(10);
-    EXPECT_TRUE(boats[0] && boats[1]) << "not before the player's eyes";
-    Watch({0, 20, -300}, {0, WATER, -400});
-    ASSERT_TRUE(RunUntil([&] { return !boats[0] && !boats[1]; }, 2));
-    for (const int lost : {0, 1}) {
-        const VehicleSpawner& mooring = *moorings[lost];
+    // Nobody sees a boat vanish: not close by, even behind him, nor farther off in his view; she goes once he looks
+    // away.
+    const Vector3 offShore(-20, 12, -156);
+    for (const auto& [from, target] :
+         {std::pair(Vector3(-20, 20, -40), Vector3(-20, 20, -300)), std::pair(offShore, Vector3(-20, WATER, -30))}) {
+        Watch(from, target);
+        RunSeconds(5);
+        ASSERT_TRUE(boats[0] && boats[1]) << "in sight from " << from.z;
+    }
+    EXPECT_GT(Distance(offShore, boats[1]->Object().Position()), Sighting::CLOSE_BY + 5);
+    Screenshot("boats_seen_from_the_shore");
+    Watch(offShore, offShore + Vector3::BACK * 100);
+    ASSERT_TRUE(RunUntil(lost, 2));
+
+    // Nor appear: while the view sees the moorings their new boats wait, and come once it looks away.
+    Watch(offShore, Vector3(-20, WATER, -51));
+    RunSeconds(moorings[0]->spawnTime + 5);
+    EXPECT_FALSE(moorings[0]->lastSpawnedVehicle || moorings[1]->lastSpawnedVehicle) << "not before the player's eyes";
+    Watch(offShore, offShore + Vector3::BACK * 100);
+    for (const int mooring : {0, 1}) {
+        const VehicleSpawner& spawner = *moorings[mooring];
         EXPECT_TRUE(RunUntil(
             [&] {
-                const Vehicle* fresh = mooring.lastSpawnedVehicle;
-                return fresh && GroundDistance(fresh->Object().Position(), mooring.Object().Position()) < 2;
+                const Vehicle* fresh = spawner.lastSpawnedVehicle;
+                return fresh && GroundDistance(fresh->Object().Position(), spawner.Object().Position()) < 2;
             },
-            mooring.spawnTime + 2))
-            << "a new one at mooring " << lost;
+            2))
+            << "a new one at mooring " << mooring;
     }
     EXPECT_TRUE(boats[2]) << "the one that the next squad can wade out to stays";
+    EXPECT_TRUE(boats[3]) << "her mooring would make no other";
 }
 
 TEST_F(DrivingTest, ABoatUnderWayTurnsIntoAPointInsideItsTurningCircleWithoutCircling) {

@@ -1,9 +1,11 @@
 #include "engine/core.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "foundation/action.h"
 #include "foundation/geometry.h"
 #include "foundation/global_cache.h"
 #include "foundation/numbers.h"
+#include "foundation/sight.h"
 #include "foundation/singleton.h"
 #include "foundation/utils.h"
 #include "support/engine/engine_test.h"
@@ -51,6 +53,31 @@ TEST(Geometry, SegmentsMeetAtTheirEndsButNotWhenParallel) {
     EXPECT_FALSE(SMath::V2D::LineSegementsIntersect({0, 0}, {2, 0}, {3, -1}, {3, 1}, at));
     EXPECT_EQ(at, Vector2::ZERO);
     EXPECT_FLOAT_EQ(SMath::V2D::RadiansFromTo(PI / 2, 0), 3 * PI / 2);
+}
+
+TEST_F(FoundationTest, TheViewSeesWhatIsCloseByOrInItsFrameWithAClearLineWithinRange) {
+    constexpr float RADIUS = 3;
+    EXPECT_FALSE(Sighting::Of({0, 0, 10}, RADIUS).seen) << "no view";
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.tag = Camera::MAIN_TAG;
+    eye.Add<Camera>().aspect = 16.0f / 9;
+    SceneObject::Create("Wall", {100.0f / 3, 0, 100}).Add<BoxCollider>(Vector3(10, 10, 1));
+    RunFrames();
+    const struct {
+        Vector3 center;
+        bool seen;
+    } cases[] = {
+        {{0, 0, -60}, true},     // close by, behind the eye
+        {{-50, 0, 150}, true},   // in the frame
+        {{50, 0, 150}, false},   // behind the wall
+        {{200, 0, 150}, false},  // beside the frame
+        {{0, 0, 450}, false},    // too far
+    };
+    for (const auto& [center, seen] : cases) {
+        const Sighting sighting = Sighting::Of(center, RADIUS);
+        EXPECT_EQ(sighting.seen, seen) << center.x << " " << center.z;
+        EXPECT_NEAR(sighting.distance, center.Length(), 1e-3f);
+    }
 }
 
 TEST_F(FoundationTest, TheCameraCacheNeverAnswersADestroyedCamera) {

@@ -1,7 +1,9 @@
+#include "content/bots/level_navigation.h"
 #include "engine/render/camera.h"
 #include "player/fps_actor_controller.h"
 #include "ui/battle/loadout_ui.h"
 #include "vehicles/boat.h"
+#include "vehicles/vehicle_spawner.h"
 #include "vehicles/vehicle_test.h"
 #include "vehicles/water_level.h"
 
@@ -82,6 +84,51 @@ TEST_F(GettingOutTest, OnDryGroundEverySeatKeepsItsOwnExitUnlessAnotherVehicleSt
     const Vehicle& other = Place(VehicleKind::Jeep, door.WithY(0) - jeep.Object().Right() * 0.6f);
     const Vector3 exit = other.Object().InverseTransformPoint(jeep.ExitPosition(driver, soldier));
     EXPECT_TRUE(std::abs(exit.x) > other.ramSize.x || std::abs(exit.z) > other.ramSize.z);
+}
+
+TEST_F(GettingOutTest, ThePlayersBoatIsNotTakenWhileHeCanWadeOutToItOrComeBackForIt) {
+    // A bank of 30 degrees runs down from the land into deep water, where 0.5 m and 2.2 m of water lie 2.9 m apart.
+    constexpr float LAND = SURFACE + 1;
+    constexpr float COAST = -40;
+    constexpr float BANK = 30;
+    constexpr float WADING_DEPTH = 0.6f;
+    const float slope = std::tan(BANK * DEG_TO_RAD);
+    const auto offshore = [&](float depth) { return COAST + (LAND - SURFACE + depth) / slope; };
+    Ref<VehicleSpawner> mooring;
+    StartBattle({.build = [&] {
+        SceneObject::Create("Sea", {0, SURFACE, 0}).Add<WaterLevel>();
+        AddBlock({0, LAND / 2, (COAST - FIELD_RADIUS) / 2}, {2 * FIELD_RADIUS, LAND, FIELD_RADIUS + COAST});
+        const Quaternion tilt = Quaternion::Euler(BANK, 0, 0);
+        AddBlock(Vector3(0, LAND / 2, COAST + LAND / slope / 2) + tilt * Vector3::DOWN,
+                 {2 * FIELD_RADIUS, 2, LAND / std::sin(BANK * DEG_TO_RAD)})
+            .SetRotation(tilt);
+        mooring = AddVehicleSpawner(VehicleKind::Boat, {0, SURFACE, offshore(2.2f)}, 90);
+        AddLevelNavigation(
+            "", {{-FIELD_RADIUS, SURFACE - WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}}, SURFACE);
+    }});
+    DeployPlayer({0, SURFACE - 0.5f, offshore(0.5f)});
+    // The view far off and looking away, so that only his reach keeps the boat.
+    const auto lookAway = [&] { Watch({0, 50, -190}, {0, 50, -400}); };
+    lookAway();
+    const Ref<Boat> boat = dynamic_cast<Boat*>(mooring->lastSpawnedVehicle.Get());
+    ASSERT_TRUE(boat);
+    EXPECT_TRUE(boat->WithinReachOnFoot());
+    RunSeconds(Boat::ADRIFT_TIME + 5);
+    ASSERT_TRUE(boat) << "he can wade out to it";
+
+    // He takes it, gets out, and it drifts out into deep water.
+    ASSERT_TRUE(Player().EnterSeat(boat->seats[0]));
+    RunSeconds(1);
+    Player().LeaveSeat(false);
+    RunSeconds(1);
+    lookAway();
+    boat->Object().SetPosition({0, SURFACE, 0});
+    boat->anchored = false;
+    RunSeconds(Boat::ADRIFT_TIME + 5);
+    ASSERT_TRUE(boat) << "he may come back for it";
+    EXPECT_FALSE(boat->WithinReachOnFoot());
+    Player().Object().SetPosition({150, LAND, -150});
+    EXPECT_TRUE(RunUntil([&] { return !boat; }, Boat::ADRIFT_TIME + 2)) << "once he has gone";
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ void BuildBoat(SceneObject& root) {
     root.Add<BoxCollider>(Vector3(2.2f, 0.7f, 5), Vector3(0, 0.15f, -0.1f));
     AddMesh(root, Model<Body>());
 
+    // Moorings lie along the shores, where the player may stand and watch.
+    boat.appearsUnseen = true;
     boat.floatDepth = 0.6f;
     boat.floatAcceleration = -Physics::GRAVITY.y * boat.floatDepth / DRAUGHT;
     boat.speed = 9;
