@@ -8,6 +8,7 @@
 #include "ai/pathfinding_manager.h"
 #include "engine/core.h"
 #include "vehicles/boat.h"
+#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
@@ -30,6 +31,17 @@ void BoatMeter::Observe() {
         Watch& watch = watches.try_emplace(boat.Id(), Watch{.last = boat.Object().Position()}).first->second;
         FollowCrew(boat, watch);
         FollowHelm(boat, watch);
+    });
+    SampleDryRunning();
+}
+
+void BoatMeter::SampleDryRunning() {
+    if (Time::Now() < nextDrySample) return;
+    nextDrySample = Time::Now() + 1 - Time::FIXED_STEP / 2;
+    ForEachBoat(true, [&](const Boat& boat) {
+        if (!boat.IsEmpty() && boat.Velocity().Length() > UNDER_WAY_SPEED &&
+            WaterLevel::Sound(boat.Object().Position()).depth < WaterLevel::FLOATING_DEPTH)
+            ++dryRunning;
     });
 }
 

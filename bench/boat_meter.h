@@ -38,6 +38,11 @@ public:
     int givenUp = 0;
     int deepWaterDeaths = 0;
 
+    /// A manned boat faster than this is under way.
+    static constexpr float UNDER_WAY_SPEED = 3;
+    /// One-second samples of manned boats under way whose hull lies over water too shallow to float it, or over land.
+    int dryRunning = 0;
+
     /// Call after every frame.
     void Observe();
     /// A soldier has just died, who was not seated in the frame before.
@@ -67,11 +72,13 @@ private:
     void FollowCrew(const Boat& boat, Watch& watch);
     void FollowHelm(const Boat& boat, Watch& watch);
     void EndTrip(const Boat& boat, Watch& watch);
+    void SampleDryRunning();
 
     int endedTrips = 0;
     Ends ended;
     // By the boat's id.
     std::map<int, Watch> watches;
+    float nextDrySample = 0;
 };
 
 }  // namespace anvil

@@ -181,6 +181,7 @@ Json Run(const BenchOptions& options) {
                        {"deep_water_deaths", meter.boats.deepWaterDeaths},
                        {"afloat", BoatMeter::Afloat()},
                        {"out_of_reach", BoatMeter::OutOfReach()}};
+    report["boats"]["dry_running"] = meter.boats.dryRunning;
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();

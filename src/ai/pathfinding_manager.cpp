@@ -24,10 +24,6 @@ constexpr float MAX_LANDING_RUN = 20;
 constexpr float LANDING_SEARCH_RADIUS = 60;
 /// The middle of a standing soldier, above his feet.
 constexpr float SOLDIER_WAIST = 1;
-/// The bed is sounded from this high above the surface, or above the point where that is higher; deeper than
-/// `SOUNDING_LENGTH` counts as no bottom at all.
-constexpr float SOUNDING_RISE = 2;
-constexpr float SOUNDING_LENGTH = 200;
 
 }  // namespace
 
@@ -114,10 +110,7 @@ Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
 }
 
 float PathfindingManager::WaterDepthAt(Vector3 point) {
-    const Vector3 top(point.x, Max(point.y, WaterLevel::height) + SOUNDING_RISE, point.z);
-    const auto bed = Physics::Raycast({top, Vector3::DOWN}, SOUNDING_LENGTH, AiConstants::GROUND_LAYER_MASK);
-    const Vector3 bottom = bed ? bed->point : top + Vector3::DOWN * SOUNDING_LENGTH;
-    return WaterLevel::InWater(bottom) ? WaterLevel::Depth(bottom) : 0;
+    return WaterLevel::Sound(point).depth;
 }
 
 bool PathfindingManager::WithinReachOnFoot(Vector3 point, float reach) {
