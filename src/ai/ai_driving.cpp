@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
 #include "vehicles/tank.h"
+#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
@@ -37,6 +38,84 @@ constexpr float YAW_GAIN = 0.01f;
 constexpr float TILT_GAIN = 0.1f;
 constexpr float TILT_DAMPING = 2;
 constexpr float DESCENT_GAIN = 0.01f;
+
+/// A boat runs at any speed in water this deep. Shallower water, down to what floats the hull, it enters only where
+/// it lands and where it lies moored, and leaves for deeper.
+constexpr float BOAT_SAFE_DEPTH = WaterLevel::WADING_DEPTH;
+/// How far ahead a boat feels for shallows: the way it covers in this many seconds, within bounds. At full speed that
+/// is about as far as it runs on with the throttle shut.
+constexpr float BOAT_FEELER_TIME = 1.8f;
+constexpr float BOAT_FEELER_MIN = 6;
+constexpr float BOAT_FEELER_MAX = 24;
+/// Leaving shallows, a boat heads only where the water is at least this much deeper than where she lies.
+constexpr float BOAT_DEEPENING = 0.1f;
+/// Headings tried, in degrees off the one wanted, nearest first.
+constexpr float BOAT_FEELER_ANGLES[] = {0, 25, -25, 50, -50, 80, -80, 120, -120};
+/// Shallows this far to either side of the hull's middle make a narrow channel, which a boat takes at this speed.
+constexpr float BOAT_NARROWS_REACH = 4;
+constexpr float BOAT_NARROWS_SPEED = 5;
+/// Over shallower water than `BOAT_SAFE_DEPTH`, a boat goes no faster than this: at a walk, so that she neither runs up
+/// the strand nor knocks her hull on the bed.
+constexpr float BOAT_SHALLOWS_SPEED = 2.5f;
+/// A landed boat that drifts back is held no harder than her engine brakes her astern, so that she is not driven up
+/// the bank.
+constexpr float BOAT_HOLDING_THROTTLE = 0.15f;
+/// Between soundings along a way across open water, and the most soundings taken.
+constexpr float OPEN_WATER_SPACING = 4;
+constexpr int MAX_OPEN_WATER_SOUNDINGS = 16;
+
+float DepthAt(Vector3 point) {
+    return WaterLevel::Sound(point).depth;
+}
+
+bool OpenWaterBetween(Vector3 from, Vector3 to, float least) {
+    const int soundings =
+        Min(MAX_OPEN_WATER_SOUNDINGS,
+            CeilToInt(Distance(Extensions::ToGround(from), Extensions::ToGround(to)) / OPEN_WATER_SPACING));
+    for (int i = 1; i <= soundings; ++i)
+        if (DepthAt(Lerp(from, to, static_cast<float>(i) / static_cast<float>(soundings))) < least) return false;
+    return true;
+}
+
+/// Where a boat heads, how far the water ahead is open, and whether shallows lie close beside it.
+struct Course {
+    Vector3 heading;
+    /// Infinite where it is open as far as the boat feels.
+    float open = 0;
+    bool narrow = false;
+};
+
+/// Of the headings near the one wanted, the nearest along which the water stays open for `reach`, or failing that
+/// for half of it; else the one toward the deepest water.
+Course FeelForWater(Vector3 position, Vector3 wanted, float reach, float depth) {
+    // Deep water, or deeper than where the boat lies already, as when she leaves a mooring in the shallows.
+    const float least = Min(BOAT_SAFE_DEPTH, depth + BOAT_DEEPENING);
+    const auto opens = [&](Vector3 heading, float distance) {
+        return DepthAt(position + heading * distance) >= least && DepthAt(position + heading * (distance / 2)) >= least;
+    };
+    Course course{.heading = wanted};
+    for (const float distance : {reach, reach / 2}) {
+        for (const float angle : BOAT_FEELER_ANGLES) {
+            const Vector3 heading = Quaternion::Euler(0, angle, 0) * wanted;
+            if (!opens(heading, distance)) continue;
+            course.heading = heading;
+            course.open = distance == reach ? INFINITE : distance;
+            break;
+        }
+        if (course.open > 0) break;
+    }
+    if (course.open == 0) {
+        float deepest = -INFINITE;
+        for (const float angle : BOAT_FEELER_ANGLES) {
+            const Vector3 heading = Quaternion::Euler(0, angle, 0) * wanted;
+            if (const float found = DepthAt(position + heading * (reach / 2)); found > deepest)
+                std::tie(deepest, course.heading) = std::pair(found, heading);
+        }
+    }
+    const Vector3 side = Cross(Vector3::UP, course.heading) * BOAT_NARROWS_REACH;
+    course.narrow = DepthAt(position + side) < BOAT_SAFE_DEPTH || DepthAt(position - side) < BOAT_SAFE_DEPTH;
+    return course;
+}
 
 float Reach(float minDistance, float speedGain, const Vehicle& vehicle) {
     return Max(minDistance, vehicle.Velocity().Length() * speedGain);
@@ -142,31 +221,53 @@ Vector2 AiActorController::GetTankInput() {
 Vector2 AiActorController::BoatInput() {
     const Vehicle* boat = RiddenVehicle();
     if (!boat) return {};
-    if (landed) return {0, Clamp(-boat->LocalVelocity().z * BOAT_SPEED_GAIN, -1, 1)};
+    // Reaching the last waypoint lands the boat.
+    const Vector3 delta =
+        hasPath && !landed && !forceAntiStuckReverse ? Extensions::ToGround(GetWaypointDeltaBlockable()) : Vector3();
+    if (landed) return {0, Clamp(-boat->LocalVelocity().z * BOAT_SPEED_GAIN, -1, BOAT_HOLDING_THROTTLE)};
     if (!hasPath) return {};
     if (forceAntiStuckReverse) return {0, BOAT_REVERSE_THROTTLE};
-    const Vector3 delta = Extensions::ToGround(GetWaypointDeltaBlockable());
-    if (!hasPath || delta == Vector3::ZERO) return {};
+    if (delta == Vector3::ZERO) return {};
     const Vector3 position = boat->Object().Position();
+    const float depth = WaterLevel::Sound(position).depth;
     if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
-        PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) &&
-        PathfindingManager::WaterDepthAt(position) < BOAT_LANDING_DEPTH) {
+        PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) && depth < BOAT_LANDING_DEPTH) {
         NextWaypoint();
         return BoatInput();
     }
-    const Vector3 direction = delta.Normalized();
+    const float speed = boat->Velocity().Length();
+    const Vector3 corner = path->vectorPath[waypoint];
+    // Back toward the leg and along it, rather than straight for its end from wherever the boat was pushed: the leg
+    // runs over water that the boats' graph knows to be open.
+    const float reach = Clamp(speed * BOAT_FEELER_TIME, BOAT_FEELER_MIN, BOAT_FEELER_MAX);
+    const Vector3 along = Extensions::ToGround(corner - lastWaypoint).Normalized();
+    const Vector3 steeringPoint =
+        LastWaypoint() || along == Vector3::ZERO
+            ? corner
+            : SMath::LineSegmentVsPointClosest(lastWaypoint, corner, position + along * reach);
+    const Vector3 toSteeringPoint = Extensions::ToGround(steeringPoint - position);
+    const Vector3 wanted =
+        toSteeringPoint.Length() > BOAT_FEELER_MIN ? toSteeringPoint.Normalized() : delta.Normalized();
+    const Course course = FeelForWater(position, wanted, LastWaypoint() ? Min(reach, delta.Length()) : reach, depth);
+
+    const Vector3 direction = course.heading;
     const float ahead = Dot(direction, Object().Forward());
     const float steering = Clamp(Dot(direction, Object().Right()), -1, 1);
     // The circle through the waypoint, along the present heading, is as tight as the boat can turn at this speed.
-    const float abeam = ahead > 0 ? std::sqrt(Max(0, 1 - Square(ahead))) : 1;
+    const float towardCorner = Dot(delta.Normalized(), Object().Forward());
+    const float abeam = towardCorner > 0 ? std::sqrt(Max(0, 1 - Square(towardCorner))) : 1;
     float wantedSpeed = abeam > 0 ? BOAT_TURN_RATE * delta.Length() / (2 * abeam) : INFINITE;
-    const float speed = boat->Velocity().Length();
-    if (!LastWaypoint() && wantedSpeed < speed) {
-        // A point it would circle: on to the next, as it would after passing close by.
+    if (!LastWaypoint() && wantedSpeed < speed &&
+        OpenWaterBetween(position, path->vectorPath[waypoint + 1], Min(depth, BOAT_SAFE_DEPTH))) {
+        // A point it would circle: on to the next, as it would after passing close by, where the water between is open.
         NextWaypoint();
         return BoatInput();
     }
     if (LastWaypoint()) wantedSpeed = Min(wantedSpeed, delta.Length() * BOAT_LANDING_SLOWING);
+    // Slow where shallows lie close ahead or beside the hull, so that it can stop or turn before running aground.
+    wantedSpeed = Min(wantedSpeed, course.open * BOAT_LANDING_SLOWING);
+    if (course.narrow) wantedSpeed = Min(wantedSpeed, BOAT_NARROWS_SPEED);
+    if (depth < BOAT_SAFE_DEPTH) wantedSpeed = Min(wantedSpeed, BOAT_SHALLOWS_SPEED);
     wantedSpeed = Max(wantedSpeed, BOAT_MIN_SPEED);
     const float throttle = ahead < 0 ? Clamp(ahead, -1, 0) : Clamp((wantedSpeed - speed) * BOAT_SPEED_GAIN, -1, 1);
     return {steering, throttle};

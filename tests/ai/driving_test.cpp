@@ -281,12 +281,12 @@ TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooring) {
     std::vector<Ref<Vehicle>> boats;
     for (const VehicleSpawner* mooring : moorings) boats.emplace_back(mooring->lastSpawnedVehicle);
     ASSERT_TRUE(std::ranges::all_of(boats, [](const Ref<Vehicle>& boat) { return bool(boat); }));
-    // The first goes out to mid-channel, where her helmsman goes over the side; the second is given up as stuck at
-    // her mooring; the third lies there, for the next squad.
+    // The first goes out to mid-channel, where her helmsman is shot; the second is given up as stuck at her mooring;
+    // the third lies there, for the next squad.
     AiActorController& helmsman = Crew(*boats[0]);
     helmsman.Goto({boats[0]->Object().Position().x, WATER, 0});
     ASSERT_TRUE(RunUntil([&] { return boats[0]->Object().Position().z > -10; }, 20));
-    helmsman.actor->LeaveSeat(false);
+    helmsman.actor->Die({});
     boats[1]->stuck = true;
 
     RunSeconds(Boat::ADRIFT_TIME - 2);
