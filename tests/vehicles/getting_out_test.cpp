@@ -1,3 +1,6 @@
+#include "content/kit/mesh_builder.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "player/fps_actor_controller.h"
 #include "ui/battle/loadout_ui.h"
@@ -82,6 +85,38 @@ TEST_F(GettingOutTest, OnDryGroundEverySeatKeepsItsOwnExitUnlessAnotherVehicleSt
     const Vehicle& other = Place(VehicleKind::Jeep, door.WithY(0) - jeep.Object().Right() * 0.6f);
     const Vector3 exit = other.Object().InverseTransformPoint(jeep.ExitPosition(driver, soldier));
     EXPECT_TRUE(std::abs(exit.x) > other.ramSize.x || std::abs(exit.z) > other.ramSize.z);
+}
+
+TEST_F(GettingOutTest, NobodyGetsOutIntoARockThatReachesIntoHisExit) {
+    // A rock as the maps make them: a closed shell of triangles, which a box wholly inside it does not touch.
+    constexpr float ROCK = 5;
+    constexpr float INTO_EXIT = 0.1f;
+    constexpr float SOLDIER_HALF_WIDTH = 0.3f;
+    StartBattle();
+    const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
+    for (const VehicleKind kind :
+         {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank, VehicleKind::Helicopter, VehicleKind::Boat}) {
+        Vehicle& vehicle = Place(kind);
+        SCOPED_TRACE(vehicle.Object().name);
+        const Seat& driver = *vehicle.seats[0];
+        const Vector3 door = driver.Object().TransformPoint(driver.exitOffset);
+        const Vector3 outward = (door - PositionOf(vehicle)).WithY(0).Normalized();
+        const Vector3 middle = door.WithY(ROCK / 2 - 1) + outward * (ROCK / 2 + SOLDIER_HALF_WIDTH - INTO_EXIT);
+        MeshBuilder shape;
+        shape.Box({}, Vector3::ONE * ROCK, Color::WHITE);
+        SceneObject& rock = SceneObject::Create("Rock", middle, Quaternion::Look(outward));
+        rock.Add<MeshCollider>(shape.Build()->Triangles());
+
+        const Vector3 exit = vehicle.ExitPosition(driver, soldier);
+        const Vector3 local = rock.InverseTransformPoint(exit);
+        EXPECT_GT(Max(std::abs(local.x), std::abs(local.z)), ROCK / 2 + SOLDIER_HALF_WIDTH - 0.01f)
+            << "inside the rock, " << local.z + ROCK / 2 << " m from its face";
+        EXPECT_LT(local.y, ROCK / 2 - 0.5f) << "on top of the rock";
+        EXPECT_FALSE(Physics::Linecast(driver.Object().Position(), exit + Vector3::UP, MaskOf(0))) << "out of reach";
+        Destroy(&rock);
+        Destroy(&vehicle.Object());
+        RunFrames();
+    }
 }
 
 }  // namespace
