@@ -17,6 +17,8 @@ protected:
     /// The shore runs along the boat's left: ground in wading depth beyond this, 3 m of sea this side of it.
     static constexpr float SHORE_EDGE = -1.3f;
     static constexpr float SHORE_DEPTH = 0.3f;
+    static constexpr VehicleKind EVERY_KIND[] = {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank,
+                                                 VehicleKind::Helicopter, VehicleKind::Boat};
 
     void StartAtTheShore() {
         StartBattle({.build = [] {
@@ -66,8 +68,7 @@ TEST_F(GettingOutTest, AWholeCrewGettingOutOfABoatWithTheSeaOnItsRightStandsOnTh
 TEST_F(GettingOutTest, OnDryGroundEverySeatKeepsItsOwnExitUnlessAnotherVehicleStandsThere) {
     StartBattle();
     const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
-    for (const VehicleKind kind :
-         {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank, VehicleKind::Helicopter, VehicleKind::Boat}) {
+    for (const VehicleKind kind : EVERY_KIND) {
         Vehicle& vehicle = Place(kind);
         SCOPED_TRACE(vehicle.Object().name);
         for (const Seat* seat : vehicle.seats) {
@@ -94,8 +95,7 @@ TEST_F(GettingOutTest, NobodyGetsOutIntoARockThatReachesIntoHisExit) {
     constexpr float SOLDIER_HALF_WIDTH = 0.3f;
     StartBattle();
     const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
-    for (const VehicleKind kind :
-         {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank, VehicleKind::Helicopter, VehicleKind::Boat}) {
+    for (const VehicleKind kind : EVERY_KIND) {
         Vehicle& vehicle = Place(kind);
         SCOPED_TRACE(vehicle.Object().name);
         const Seat& driver = *vehicle.seats[0];
