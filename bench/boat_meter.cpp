@@ -79,7 +79,7 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
     ++endedTrips;
     if (helmsman.dead)
         ++ended.driverKilled;
-    else if (PathfindingManager::WaterDepthAt(helmsman.Position()) > DEEP_WATER)
+    else if (WaterLevel::Sound(helmsman.Position()).depth > DEEP_WATER)
         ++ended.deepWater;
     else if (boat.stuck)
         ++ended.stuck;
@@ -88,7 +88,7 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
 }
 
 void BoatMeter::SoldierDied(const Actor& soldier) {
-    if (PathfindingManager::WaterDepthAt(soldier.Position()) > DEEP_WATER) ++deepWaterDeaths;
+    if (WaterLevel::Sound(soldier.Position()).depth > DEEP_WATER) ++deepWaterDeaths;
 }
 
 int BoatMeter::Trips() const {

@@ -140,7 +140,6 @@ TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {
 class ChannelTest : public DrivingTest {
 protected:
     static constexpr float WATER = 2;
-    static constexpr float WADING_DEPTH = 0.6f;
     static constexpr float SHORE_SLOPE = 5;
     static constexpr float SHORE_Z = 60;
     /// The boats' graph is coarse: its edge lies up to a cell short of the shore.
@@ -172,7 +171,9 @@ protected:
             }
             if (build) build();
             AddLevelNavigation(
-                "", {{-FIELD_RADIUS, WATER - WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}}, WATER);
+                "",
+                {{-FIELD_RADIUS, WATER - WaterLevel::WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}},
+                WATER);
         }});
     }
 };

@@ -205,20 +205,20 @@ TEST_F(DrivingTest, AnEmptyBoatStaysInTheShallowsOnASlopingBedAndSailsAgainWithA
     ScriptOf(*crew[0]).driveInput = {};
     RunSeconds(5);
     const Vector3 landed = PositionOf(boat);
-    ASSERT_LT(PathfindingManager::WaterDepthAt(landed), AiConstants::BOAT_LANDING_DEPTH);
+    ASSERT_LT(WaterLevel::Sound(landed).depth, AiConstants::BOAT_LANDING_DEPTH);
 
     for (Actor* soldier : crew) soldier->LeaveSeat(false);
     RunSeconds(60);
     const Vector3 left = PositionOf(boat);
     EXPECT_LT(Distance(Extensions::ToGround(left), Extensions::ToGround(landed)), 0.5f) << "she slid off";
-    EXPECT_LT(PathfindingManager::WaterDepthAt(left), AiConstants::BOAT_LANDING_DEPTH);
+    EXPECT_LT(WaterLevel::Sound(left).depth, AiConstants::BOAT_LANDING_DEPTH);
     EXPECT_TRUE(boat.IsStill());
 
     // At the helm again, she backs off the beach into deeper water.
     Board(boat).driveInput = {0, -1};
     RunSeconds(4);
     EXPECT_GT(Distance(PositionOf(boat), left), 3);
-    EXPECT_GT(PathfindingManager::WaterDepthAt(PositionOf(boat)), PathfindingManager::WaterDepthAt(left) + 0.3f);
+    EXPECT_GT(WaterLevel::Sound(PositionOf(boat)).depth, WaterLevel::Sound(left).depth + 0.3f);
 }
 
 }  // namespace
