@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "actors/actor.h"
+#include "actors/actor_manager.h"
 #include "ai/ai_actor_controller.h"
 #include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
@@ -6,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "vehicles/boat.h"
 #include "vehicles/tank.h"
 #include "vehicles/water_level.h"
 
@@ -64,8 +68,23 @@ constexpr float BOAT_HOLDING_THROTTLE = 0.15f;
 constexpr float OPEN_WATER_SPACING = 4;
 constexpr int MAX_OPEN_WATER_SOUNDINGS = 16;
 
+/// Another boat lies this near a point: no boat runs into her there, nor lands on top of her.
+constexpr float BOAT_BERTH = 4;
+/// How far along the shore beside a landing taken by another boat one looks for a free one, on either side.
+constexpr float BERTH_STEP = 2 * BOAT_BERTH;
+constexpr int BERTHS_A_SIDE = 3;
+
 float DepthAt(Vector3 point) {
     return WaterLevel::Sound(point).depth;
+}
+
+/// Other than `own`, lying within `BOAT_BERTH` of the point.
+bool BoatAt(Vector3 point, const Vehicle& own) {
+    if (!ActorManager::instance) return false;
+    return std::ranges::any_of(ActorManager::instance->vehicles, [&](const Ref<Vehicle>& other) {
+        return other && other.Get() != &own && dynamic_cast<const Boat*>(other.Get()) &&
+               Distance(Extensions::ToGround(other->Object().Position()), Extensions::ToGround(point)) < BOAT_BERTH;
+    });
 }
 
 bool OpenWaterBetween(Vector3 from, Vector3 to, float least) {
@@ -87,11 +106,13 @@ struct Course {
 
 /// Of the headings near the one wanted, the nearest along which the water stays open for `reach`, or failing that
 /// for half of it; else the one toward the deepest water.
-Course FeelForWater(Vector3 position, Vector3 wanted, float reach, float depth) {
+Course FeelForWater(const Vehicle& boat, Vector3 wanted, float reach, float depth) {
+    const Vector3 position = boat.Object().Position();
     // Deep water, or deeper than where the boat lies already, as when she leaves a mooring in the shallows.
     const float least = Min(BOAT_SAFE_DEPTH, depth + BOAT_DEEPENING);
     const auto opens = [&](Vector3 heading, float distance) {
-        return DepthAt(position + heading * distance) >= least && DepthAt(position + heading * (distance / 2)) >= least;
+        const Vector3 far = position + heading * distance, near = position + heading * (distance / 2);
+        return DepthAt(far) >= least && DepthAt(near) >= least && !BoatAt(far, boat) && !BoatAt(near, boat);
     };
     Course course{.heading = wanted};
     for (const float distance : {reach, reach / 2}) {
@@ -115,6 +136,21 @@ Course FeelForWater(Vector3 position, Vector3 wanted, float reach, float depth) 
     const Vector3 side = Cross(Vector3::UP, course.heading) * BOAT_NARROWS_REACH;
     course.narrow = DepthAt(position + side) < BOAT_SAFE_DEPTH || DepthAt(position - side) < BOAT_SAFE_DEPTH;
     return course;
+}
+
+/// Along the shore from a landing, nearest first, a landing of its own that no other boat lies at.
+std::optional<Vector3> FreeBerthBeside(Vector3 landing, Vector3 approach, const Vehicle& boat) {
+    const Vector3 along = Cross(Vector3::UP, approach).Normalized() * BERTH_STEP;
+    for (int step = 1; step <= BERTHS_A_SIDE; ++step) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vector3 offshore = landing - approach.Normalized() * BERTH_STEP + along * (side * step);
+            if (DepthAt(offshore) < BOAT_SAFE_DEPTH) continue;
+            const Vector3 berth =
+                PathfindingManager::ShallowsToward(offshore, offshore + approach.Normalized() * (2 * BERTH_STEP));
+            if (!BoatAt(berth, boat) && PathfindingManager::IsLanding(berth)) return berth;
+        }
+    }
+    return std::nullopt;
 }
 
 float Reach(float minDistance, float speedGain, const Vehicle& vehicle) {
@@ -235,6 +271,10 @@ Vector2 AiActorController::BoatInput() {
         NextWaypoint();
         return BoatInput();
     }
+    if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH && BoatAt(path->vectorPath.back(), *boat)) {
+        // Another boat lies at the landing: beside her, where soldiers wade ashore as well.
+        if (const auto berth = FreeBerthBeside(path->vectorPath.back(), delta, *boat)) path->vectorPath.back() = *berth;
+    }
     const float speed = boat->Velocity().Length();
     const Vector3 corner = path->vectorPath[waypoint];
     // Back toward the leg and along it, rather than straight for its end from wherever the boat was pushed: the leg
@@ -248,7 +288,7 @@ Vector2 AiActorController::BoatInput() {
     const Vector3 toSteeringPoint = Extensions::ToGround(steeringPoint - position);
     const Vector3 wanted =
         toSteeringPoint.Length() > BOAT_FEELER_MIN ? toSteeringPoint.Normalized() : delta.Normalized();
-    const Course course = FeelForWater(position, wanted, LastWaypoint() ? Min(reach, delta.Length()) : reach, depth);
+    const Course course = FeelForWater(*boat, wanted, LastWaypoint() ? Min(reach, delta.Length()) : reach, depth);
 
     const Vector3 direction = course.heading;
     const float ahead = Dot(direction, Object().Forward());
