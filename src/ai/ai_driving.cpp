@@ -266,16 +266,18 @@ Vector2 AiActorController::BoatInput() {
     if (delta == Vector3::ZERO) return {};
     const Vector3 position = boat->Object().Position();
     const float depth = WaterLevel::Sound(position).depth;
+    const float speed = boat->Velocity().Length();
     if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
         PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) && depth < BOAT_LANDING_DEPTH) {
         NextWaypoint();
         return BoatInput();
     }
-    if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH && BoatAt(path->vectorPath.back(), *boat)) {
+    if (!berthSought && LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
+        BoatAt(path->vectorPath.back(), *boat)) {
         // Another boat lies at the landing: beside her, where soldiers wade ashore as well.
+        berthSought = true;
         if (const auto berth = FreeBerthBeside(path->vectorPath.back(), delta, *boat)) path->vectorPath.back() = *berth;
     }
-    const float speed = boat->Velocity().Length();
     const Vector3 corner = path->vectorPath[waypoint];
     // Back toward the leg and along it, rather than straight for its end from wherever the boat was pushed: the leg
     // runs over water that the boats' graph knows to be open.
@@ -303,7 +305,12 @@ Vector2 AiActorController::BoatInput() {
         NextWaypoint();
         return BoatInput();
     }
-    if (LastWaypoint()) wantedSpeed = Min(wantedSpeed, delta.Length() * BOAT_LANDING_SLOWING);
+    // Slowing for the landing already on the leg before it, whose corner may lie only a few metres off.
+    if (waypoint + 2 >= std::ssize(path->vectorPath)) {
+        const float wayLeft = delta.Length() + Distance(Extensions::ToGround(path->vectorPath.back()),
+                                                        Extensions::ToGround(path->vectorPath[waypoint]));
+        wantedSpeed = Min(wantedSpeed, wayLeft * BOAT_LANDING_SLOWING);
+    }
     // Slow where shallows lie close ahead or beside the hull, so that it can stop or turn before running aground.
     wantedSpeed = Min(wantedSpeed, course.open * BOAT_LANDING_SLOWING);
     if (course.narrow) wantedSpeed = Min(wantedSpeed, BOAT_NARROWS_SPEED);
