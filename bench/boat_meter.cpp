@@ -9,6 +9,7 @@
 #include "engine/core.h"
 #include "vehicles/boat.h"
 #include "vehicles/vehicle_spawner.h"
+#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
@@ -33,6 +34,7 @@ void BoatMeter::Observe() {
         FollowHelm(boat, watch);
     });
     WatchComingsAndGoings();
+    SampleDryRunning();
 }
 
 void BoatMeter::WatchComingsAndGoings() {
@@ -71,6 +73,16 @@ void BoatMeter::Sightings::Add(const Sighting& sighting) {
     nearest = Min(nearest, sighting.distance);
 }
 
+void BoatMeter::SampleDryRunning() {
+    if (Time::Now() < nextDrySample) return;
+    nextDrySample = Time::Now() + 1 - Time::FIXED_STEP / 2;
+    ForEachBoat(true, [&](const Boat& boat) {
+        if (!boat.IsEmpty() && boat.Velocity().Length() > UNDER_WAY_SPEED &&
+            WaterLevel::Sound(boat.Object().Position()).depth < WaterLevel::FLOATING_DEPTH)
+            ++dryRunning;
+    });
+}
+
 void BoatMeter::FollowCrew(const Boat& boat, Watch& watch) {
     const Vector3 position = boat.Object().Position();
     if (!watch.manned && !boat.IsEmpty()) {
@@ -105,7 +117,7 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
     ++endedTrips;
     if (helmsman.dead)
         ++ended.driverKilled;
-    else if (PathfindingManager::WaterDepthAt(helmsman.Position()) > DEEP_WATER)
+    else if (WaterLevel::Sound(helmsman.Position()).depth > DEEP_WATER)
         ++ended.deepWater;
     else if (boat.stuck)
         ++ended.stuck;
@@ -114,7 +126,7 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
 }
 
 void BoatMeter::SoldierDied(const Actor& soldier) {
-    if (PathfindingManager::WaterDepthAt(soldier.Position()) > DEEP_WATER) ++deepWaterDeaths;
+    if (WaterLevel::Sound(soldier.Position()).depth > DEEP_WATER) ++deepWaterDeaths;
 }
 
 int BoatMeter::Trips() const {

@@ -57,6 +57,11 @@ public:
     /// Of those made, the ones in place of a boat lost.
     int replaced = 0;
 
+    /// A manned boat faster than this is under way.
+    static constexpr float UNDER_WAY_SPEED = 3;
+    /// One-second samples of manned boats under way whose hull lies over water too shallow to float it, or over land.
+    int dryRunning = 0;
+
     /// Call after every frame.
     void Observe();
     /// A soldier has just died, who was not seated in the frame before.
@@ -97,6 +102,7 @@ private:
     void FollowCrew(const Boat& boat, Watch& watch);
     void FollowHelm(const Boat& boat, Watch& watch);
     void EndTrip(const Boat& boat, Watch& watch);
+    void SampleDryRunning();
 
     int endedTrips = 0;
     Ends ended;
@@ -106,6 +112,7 @@ private:
     /// Moorings whose boat was lost, by id, once for each boat that they have yet to replace.
     std::multiset<int> lostAt;
     bool started = false;
+    float nextDrySample = 0;
 };
 
 }  // namespace anvil

@@ -201,6 +201,7 @@ Json Run(const BenchOptions& options) {
                        {"afloat", BoatMeter::Afloat()},
                        {"out_of_reach", BoatMeter::OutOfReach()}};
     ReportBoatSightings(meter.boats, report["boats"]);
+    report["boats"]["dry_running"] = meter.boats.dryRunning;
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();

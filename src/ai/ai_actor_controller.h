@@ -110,6 +110,8 @@ public:
     bool aquatic = false;
     /// The boat has come as far toward the destination as the water goes, or finds no way there.
     bool landed = false;
+    /// Another boat lay at the landing of this path, and a free one beside it was looked for.
+    bool berthSought = false;
     bool flying = false;
     bool forceAntiStuckReverse = false;
     bool waitForPlayer = false;

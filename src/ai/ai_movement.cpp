@@ -87,6 +87,7 @@ void AiActorController::OnPathComplete(const PathPtr& result) {
     hasPath = true;
     path = result;
     waypoint = 0;
+    berthSought = false;
     avoidedVehicles.clear();
     if (IsMovingToCover()) path->vectorPath.push_back(cover->Object().Position());
     // On from the edge of the open water into the shallows, where the squad can wade ashore, and the next can wade out

@@ -15,19 +15,12 @@
 namespace anvil {
 namespace {
 
-/// A boat runs in toward the shore until the sea bed lies this close below the surface: where the walkers' ground
-/// begins.
-constexpr float LANDING_DEPTH = 0.6f;
 constexpr float LANDING_STEP = 1;
 constexpr float MAX_LANDING_RUN = 20;
 /// How far along the shore a boat looks for a better landing than the nearest.
 constexpr float LANDING_SEARCH_RADIUS = 60;
 /// The middle of a standing soldier, above his feet.
 constexpr float SOLDIER_WAIST = 1;
-/// The bed is sounded from this high above the surface, or above the point where that is higher; deeper than
-/// `SOUNDING_LENGTH` counts as no bottom at all.
-constexpr float SOUNDING_RISE = 2;
-constexpr float SOUNDING_LENGTH = 200;
 
 }  // namespace
 
@@ -92,7 +85,7 @@ std::optional<Vector3> PathfindingManager::LandingFor(Vector3 point, Vector3 fro
 
 bool PathfindingManager::IsLanding(Vector3 point) {
     return WithinReachOnFoot(point, AiConstants::MAX_ENTER_SEAT_DISTANCE) &&
-           WaterDepthAt(point) < AiConstants::BOAT_LANDING_DEPTH;
+           WaterLevel::Sound(point).depth < AiConstants::BOAT_LANDING_DEPTH;
 }
 
 bool PathfindingManager::IsShore(const NavNode& node) {
@@ -105,19 +98,13 @@ Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
     const Vector3 step = plan::Direction(edge, point) * LANDING_STEP;
     Vector3 landing = edge;
     for (float run = LANDING_STEP; run <= Min(MAX_LANDING_RUN, plan::Distance(edge, point)); run += LANDING_STEP) {
-        if (Physics::Raycast({landing + step, Vector3::DOWN}, LANDING_DEPTH, AiConstants::GROUND_LAYER_MASK) ||
+        // In toward the shore until the sea bed lies as shallow as soldiers wade: where their ground begins.
+        if (WaterLevel::Sound(landing + step).depth < WaterLevel::WADING_DEPTH ||
             Physics::Linecast(landing, landing + step, AiConstants::GROUND_LAYER_MASK))
             break;
         landing += step;
     }
     return landing;
-}
-
-float PathfindingManager::WaterDepthAt(Vector3 point) {
-    const Vector3 top(point.x, Max(point.y, WaterLevel::height) + SOUNDING_RISE, point.z);
-    const auto bed = Physics::Raycast({top, Vector3::DOWN}, SOUNDING_LENGTH, AiConstants::GROUND_LAYER_MASK);
-    const Vector3 bottom = bed ? bed->point : top + Vector3::DOWN * SOUNDING_LENGTH;
-    return WaterLevel::InWater(bottom) ? WaterLevel::Depth(bottom) : 0;
 }
 
 bool PathfindingManager::WithinReachOnFoot(Vector3 point, float reach) {

@@ -46,8 +46,6 @@ public:
     static bool IsLanding(Vector3 point);
     /// From a point of that edge on toward `point`, as far as the water stays deep enough to wade in from a boat.
     static Vector3 ShallowsToward(Vector3 edge, Vector3 point);
-    /// From the water's surface down to the bed under `point`; 0 on land, and in a level without water.
-    static float WaterDepthAt(Vector3 point);
     /// Whether a soldier can walk up to within `reach` of the point, as measured from his middle.
     static bool WithinReachOnFoot(Vector3 point, float reach);
     Routine PenalizeNode(NavNode* node);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
@@ -12,8 +11,6 @@
 namespace anvil {
 namespace {
 
-/// As deep as the walkers' ground reaches into the water.
-constexpr float WADING_DEPTH = 0.6f;
 /// Between the hull's box and the spots round it: a little more than half a soldier's width, and a stride beyond.
 constexpr float HULL_CLEARANCES[] = {0.6f, 1.6f};
 constexpr int SPOTS_ALONG_A_SIDE = 4;
@@ -21,9 +18,6 @@ constexpr int SPOTS_ALONG_A_SIDE = 4;
 constexpr Vector3 SOLDIER_HALF_EXTENTS{0.3f, 0.55f, 0.3f};
 constexpr float SOLDIER_BOX_HEIGHT = 1;
 constexpr float PERSONAL_SPACE = 0.6f;
-/// The ground is looked for from this far above a spot, so that a spot inside a bank or beach comes out on top.
-constexpr float GROUND_PROBE_RISE = 2;
-constexpr float GROUND_PROBE_LENGTH = 30;
 /// Higher above the water than this, a soldier does not step out into it but falls.
 constexpr float HIGHEST_STEP_DOWN = 3;
 constexpr LayerMask GROUND_MASK = MaskOf(0);
@@ -36,29 +30,26 @@ struct Spot {
     bool clear = false;
 };
 
-bool IsClear(Vector3 feet, const Actor& leaver) {
+/// Room to stand, and a way there from the seat at the height of his knees: a rock's shell of triangles does not
+/// touch a box wholly inside it, nor one on its top, but it stands between the seat and either.
+bool IsClear(Vector3 feet, Vector3 seat, const Actor& leaver) {
+    const Vector3 middle = feet + Vector3::UP * SOLDIER_BOX_HEIGHT;
     std::array<Collider*, 1> found{};
-    if (Physics::OverlapBox(feet + Vector3::UP * SOLDIER_BOX_HEIGHT, SOLDIER_HALF_EXTENTS, Quaternion::IDENTITY,
-                            BODY_MASK, found) > 0)
-        return false;
+    if (Physics::OverlapBox(middle, SOLDIER_HALF_EXTENTS, Quaternion::IDENTITY, BODY_MASK, found) > 0) return false;
+    if (Physics::Linecast(seat, middle + Vector3::DOWN * SOLDIER_HALF_EXTENTS.y, GROUND_MASK)) return false;
     if (!ActorManager::instance) return true;
     const auto inTheWay = [&](const Actor* other) { return other != &leaver && !other->IsSeated(); };
     return std::ranges::none_of(ActorManager::AliveActorsInRange(feet, PERSONAL_SPACE), inTheWay);
 }
 
-Spot Survey(Vector3 point, const Actor& leaver) {
+Spot Survey(Vector3 point, Vector3 seat, const Actor& leaver) {
     Spot spot{point};
-    const auto ground =
-        Physics::Raycast({point + Vector3::UP * GROUND_PROBE_RISE, Vector3::DOWN}, GROUND_PROBE_LENGTH, GROUND_MASK);
-    if (ground) {
-        spot.feet.y = Max(point.y, ground->point.y);
-        spot.depth = Max(0.0f, WaterLevel::InWater(ground->point) ? WaterLevel::Depth(ground->point) : 0);
-    } else if (WaterLevel::InWater(point + Vector3::DOWN * GROUND_PROBE_LENGTH)) {
-        spot.depth = std::numeric_limits<float>::infinity();
-    }
+    const WaterLevel::Sounding sounding = WaterLevel::Sound(point);
+    if (sounding.bed) spot.feet.y = Max(point.y, sounding.bed->y);
+    spot.depth = sounding.depth;
     // One who jumps from a helicopter in flight falls wherever he gets out.
     if (-WaterLevel::Depth(spot.feet) > HIGHEST_STEP_DOWN) spot.depth = 0;
-    spot.clear = IsClear(spot.feet, leaver);
+    spot.clear = IsClear(spot.feet, seat, leaver);
     return spot;
 }
 
@@ -66,9 +57,10 @@ Spot Survey(Vector3 point, const Actor& leaver) {
 
 Vector3 Vehicle::ExitPosition(const Seat& seat, const Actor& leaver) const {
     const Vector3 own = seat.Object().TransformPoint(seat.exitOffset);
-    const Spot first = Survey(own, leaver);
+    const Vector3 seatAt = seat.Object().Position();
+    const Spot first = Survey(own, seatAt, leaver);
     // Where it will do, the seat's own exit is kept as authored, as in every vehicle on dry land.
-    if (first.clear && first.depth <= WADING_DEPTH) return own;
+    if (first.clear && first.depth <= WaterLevel::WADING_DEPTH) return own;
 
     // Two rings round the hull, at the height of the seat's own exit: four spots along each side and one off each
     // end, so that a whole crew getting out at once finds room on the side toward the shore.
@@ -90,8 +82,8 @@ Vector3 Vehicle::ExitPosition(const Seat& seat, const Actor& leaver) const {
     Spot best = first;
     const auto better = [](const Spot& a, const Spot& b) { return a.clear != b.clear ? a.clear : a.depth < b.depth; };
     for (const Vector3 local : ring) {
-        const Spot spot = Survey(Object().TransformPoint(local), leaver);
-        if (spot.clear && spot.depth <= WADING_DEPTH) return spot.feet;
+        const Spot spot = Survey(Object().TransformPoint(local), seatAt, leaver);
+        if (spot.clear && spot.depth <= WaterLevel::WADING_DEPTH) return spot.feet;
         if (better(spot, best)) best = spot;
     }
     return best.feet;

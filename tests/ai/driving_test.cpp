@@ -3,6 +3,7 @@
 #include "ai/bot_test.h"
 #include "ai/forced_ai_target.h"
 #include "ai/pathfinding_manager.h"
+#include "bench/boat_meter.h"
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
@@ -141,7 +142,6 @@ TEST_F(DrivingTest, ABoatIsSteeredPastAnIsletFromStopToStop) {
 class ChannelTest : public DrivingTest {
 protected:
     static constexpr float WATER = 2;
-    static constexpr float WADING_DEPTH = 0.6f;
     static constexpr float SHORE_SLOPE = 5;
     static constexpr float SHORE_Z = 60;
     /// The boats' graph is coarse: its edge lies up to a cell short of the shore.
@@ -173,7 +173,9 @@ protected:
             }
             if (build) build();
             AddLevelNavigation(
-                "", {{-FIELD_RADIUS, WATER - WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}}, WATER);
+                "",
+                {{-FIELD_RADIUS, WATER - WaterLevel::WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}},
+                WATER);
         }});
     }
 };
@@ -283,13 +285,12 @@ TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooringWhereTh
     std::vector<Ref<Vehicle>> boats;
     for (const VehicleSpawner* mooring : moorings) boats.emplace_back(mooring->lastSpawnedVehicle);
     ASSERT_TRUE(std::ranges::all_of(boats, [](const Ref<Vehicle>& boat) { return bool(boat); }));
-    // The first goes out to mid-channel, where her helmsman goes over the side; the second is given up as stuck at
-    // her mooring; the third lies there, for the next squad; the fourth, from a mooring that makes no other, drifts
-    // out of reach.
+    // The first goes out to mid-channel, where her helmsman is shot; the second is given up as stuck at her mooring;
+    // the third lies there, for the next squad; the fourth, from a mooring that makes no other, drifts out of reach.
     AiActorController& helmsman = Crew(*boats[0]);
     helmsman.Goto({boats[0]->Object().Position().x, WATER, 0});
     ASSERT_TRUE(RunUntil([&] { return boats[0]->Object().Position().z > -10; }, 20));
-    helmsman.actor->LeaveSeat(false);
+    helmsman.actor->Die({});
     boats[1]->stuck = true;
     boats[3]->Object().SetPosition({80, WATER, 0});
     dynamic_cast<Boat&>(*boats[3]).anchored = false;
@@ -328,6 +329,40 @@ TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooringWhereTh
     }
     EXPECT_TRUE(boats[2]) << "the one that the next squad can wade out to stays";
     EXPECT_TRUE(boats[3]) << "her mooring would make no other";
+}
+
+TEST_F(DrivingTest, ABoatLeavingTheStrandForALandingAlongItGoesAtAWalkUntilSheFloats) {
+    // A wide, flat strand along the south shore: the bed falls 2 degrees from the waterline to a floor 2 m down.
+    constexpr float WATER = 2;
+    constexpr float STRAND_SLOPE = 2;
+    constexpr float WATERLINE_Z = -30;
+    const auto groundAt = [](float z) { return WATER + (WATERLINE_Z - z) * std::tan(STRAND_SLOPE * DEG_TO_RAD); };
+    StartBattle({.build = [] {
+        SceneObject::Create("Water", {0, WATER, 0}).Add<WaterLevel>();
+        const Quaternion tilt = Quaternion::Euler(STRAND_SLOPE, 0, 0);
+        AddBlock(Vector3(0, WATER, WATERLINE_Z) + tilt * Vector3::DOWN, {2 * FIELD_RADIUS, 2, 200}).SetRotation(tilt);
+        AddLevelNavigation(
+            "", {{-FIELD_RADIUS, WATER - WaterLevel::WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}},
+            WATER);
+    }});
+    // Lying alongside the shore, her keel on the sand, as when her crew wading out to her has pushed her up the strand.
+    const float mooredZ = WATERLINE_Z + 0.22f / std::tan(STRAND_SLOPE * DEG_TO_RAD);
+    Vehicle& boat = Park(VehicleKind::Boat, {-40, WATER, mooredZ}, 90);
+    AiActorController& bot = Crew(boat);
+    const Vector3 goal(-10, groundAt(WATERLINE_Z - 15), WATERLINE_Z - 15);
+    bot.Goto(goal);
+
+    float dryRunning = 0;
+    const auto landed = [&] {
+        const bool underWay = boat.Velocity().Length() > BoatMeter::UNDER_WAY_SPEED;
+        if (underWay && WaterLevel::Sound(boat.Object().Position()).depth < WaterLevel::FLOATING_DEPTH)
+            dryRunning += Time::FIXED_STEP;
+        return !bot.actor->IsSeated();
+    };
+    ASSERT_TRUE(RunUntil(landed, 60)) << "the squad lands";
+    EXPECT_EQ(dryRunning, 0) << "seconds at speed over water too shallow to float her";
+    EXPECT_FALSE(boat.stuck);
+    EXPECT_LT(GroundDistance(boat.Object().Position(), goal), 40) << "she landed near the goal";
 }
 
 TEST_F(DrivingTest, ABoatUnderWayTurnsIntoAPointInsideItsTurningCircleWithoutCircling) {

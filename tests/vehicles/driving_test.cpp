@@ -1,6 +1,8 @@
 #include "ai/ai_tuning.h"
 #include "ai/pathfinding_manager.h"
+#include "content/props/props.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
 #include "foundation/geometry.h"
@@ -205,20 +207,46 @@ TEST_F(DrivingTest, AnEmptyBoatStaysInTheShallowsOnASlopingBedAndSailsAgainWithA
     ScriptOf(*crew[0]).driveInput = {};
     RunSeconds(5);
     const Vector3 landed = PositionOf(boat);
-    ASSERT_LT(PathfindingManager::WaterDepthAt(landed), AiConstants::BOAT_LANDING_DEPTH);
+    ASSERT_LT(WaterLevel::Sound(landed).depth, AiConstants::BOAT_LANDING_DEPTH);
 
     for (Actor* soldier : crew) soldier->LeaveSeat(false);
     RunSeconds(60);
     const Vector3 left = PositionOf(boat);
     EXPECT_LT(Distance(Extensions::ToGround(left), Extensions::ToGround(landed)), 0.5f) << "she slid off";
-    EXPECT_LT(PathfindingManager::WaterDepthAt(left), AiConstants::BOAT_LANDING_DEPTH);
+    EXPECT_LT(WaterLevel::Sound(left).depth, AiConstants::BOAT_LANDING_DEPTH);
     EXPECT_TRUE(boat.IsStill());
 
     // At the helm again, she backs off the beach into deeper water.
     Board(boat).driveInput = {0, -1};
     RunSeconds(4);
     EXPECT_GT(Distance(PositionOf(boat), left), 3);
-    EXPECT_GT(PathfindingManager::WaterDepthAt(PositionOf(boat)), PathfindingManager::WaterDepthAt(left) + 0.3f);
+    EXPECT_GT(WaterLevel::Sound(PositionOf(boat)).depth, WaterLevel::Sound(left).depth + 0.3f);
+}
+
+TEST_F(DrivingTest, ABoatDrivenAtAPierIsStoppedByItsPilesShortOfTheDeck) {
+    constexpr float SURFACE = 5;
+    // As the harbour's: the deck stands higher above the water than the boat, on piles.
+    constexpr float DECK_HEIGHT = 2.4f;
+    StartBattle({.build = [] {
+        SceneObject::Create("Sea", {0, SURFACE, 0}).Add<WaterLevel>();
+        SceneObject& pier = SceneObject::Create("Pier", {0, SURFACE + DECK_HEIGHT, 0});
+        for (const Prop::Box& box : props::Pier(36).boxes) pier.Add<BoxCollider>(box.size, box.center);
+    }});
+    // Broadside on, at full throttle from 25 m off.
+    Boat& boat = Place<Boat>(VehicleKind::Boat, {-25, SURFACE, 18}, {0, 90, 0});
+    Board(boat).driveInput = {0, 1};
+    float fastest = 0;
+    float farthest = -INFINITE;
+    RunUntil(
+        [&] {
+            fastest = Max(fastest, boat.Velocity().Length());
+            farthest = Max(farthest, PositionOf(boat).x);
+            return false;
+        },
+        6);
+    EXPECT_GT(fastest, 8) << "she hit the piles at speed";
+    EXPECT_LT(farthest, 0) << "she passed under the deck";
+    EXPECT_LT(boat.Velocity().Length(), 2);
 }
 
 }  // namespace

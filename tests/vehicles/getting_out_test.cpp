@@ -1,4 +1,7 @@
 #include "content/bots/level_navigation.h"
+#include "content/kit/mesh_builder.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "player/fps_actor_controller.h"
 #include "ui/battle/loadout_ui.h"
@@ -16,6 +19,8 @@ protected:
     /// The shore runs along the boat's left: ground in wading depth beyond this, 3 m of sea this side of it.
     static constexpr float SHORE_EDGE = -1.3f;
     static constexpr float SHORE_DEPTH = 0.3f;
+    static constexpr VehicleKind EVERY_KIND[] = {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank,
+                                                 VehicleKind::Helicopter, VehicleKind::Boat};
 
     void StartAtTheShore() {
         StartBattle({.build = [] {
@@ -65,8 +70,7 @@ TEST_F(GettingOutTest, AWholeCrewGettingOutOfABoatWithTheSeaOnItsRightStandsOnTh
 TEST_F(GettingOutTest, OnDryGroundEverySeatKeepsItsOwnExitUnlessAnotherVehicleStandsThere) {
     StartBattle();
     const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
-    for (const VehicleKind kind :
-         {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank, VehicleKind::Helicopter, VehicleKind::Boat}) {
+    for (const VehicleKind kind : EVERY_KIND) {
         Vehicle& vehicle = Place(kind);
         SCOPED_TRACE(vehicle.Object().name);
         for (const Seat* seat : vehicle.seats) {
@@ -91,7 +95,6 @@ TEST_F(GettingOutTest, ThePlayersBoatIsNotTakenWhileHeCanWadeOutToItOrComeBackFo
     constexpr float LAND = SURFACE + 1;
     constexpr float COAST = -40;
     constexpr float BANK = 30;
-    constexpr float WADING_DEPTH = 0.6f;
     const float slope = std::tan(BANK * DEG_TO_RAD);
     const auto offshore = [&](float depth) { return COAST + (LAND - SURFACE + depth) / slope; };
     Ref<VehicleSpawner> mooring;
@@ -104,7 +107,8 @@ TEST_F(GettingOutTest, ThePlayersBoatIsNotTakenWhileHeCanWadeOutToItOrComeBackFo
             .SetRotation(tilt);
         mooring = AddVehicleSpawner(VehicleKind::Boat, {0, SURFACE, offshore(2.2f)}, 90);
         AddLevelNavigation(
-            "", {{-FIELD_RADIUS, SURFACE - WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}}, SURFACE);
+            "", {{-FIELD_RADIUS, SURFACE - WaterLevel::WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}},
+            SURFACE);
     }});
     DeployPlayer({0, SURFACE - 0.5f, offshore(0.5f)});
     // The view far off and looking away, so that only his reach keeps the boat.
@@ -129,6 +133,37 @@ TEST_F(GettingOutTest, ThePlayersBoatIsNotTakenWhileHeCanWadeOutToItOrComeBackFo
     EXPECT_FALSE(boat->WithinReachOnFoot());
     Player().Object().SetPosition({150, LAND, -150});
     EXPECT_TRUE(RunUntil([&] { return !boat; }, Boat::ADRIFT_TIME + 2)) << "once he has gone";
+}
+
+TEST_F(GettingOutTest, NobodyGetsOutIntoARockThatReachesIntoHisExit) {
+    // A rock as the maps make them: a closed shell of triangles, which a box wholly inside it does not touch.
+    constexpr float ROCK = 5;
+    constexpr float INTO_EXIT = 0.1f;
+    constexpr float SOLDIER_HALF_WIDTH = 0.3f;
+    StartBattle();
+    const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
+    for (const VehicleKind kind : EVERY_KIND) {
+        Vehicle& vehicle = Place(kind);
+        SCOPED_TRACE(vehicle.Object().name);
+        const Seat& driver = *vehicle.seats[0];
+        const Vector3 door = driver.Object().TransformPoint(driver.exitOffset);
+        const Vector3 outward = (door - PositionOf(vehicle)).WithY(0).Normalized();
+        const Vector3 middle = door.WithY(ROCK / 2 - 1) + outward * (ROCK / 2 + SOLDIER_HALF_WIDTH - INTO_EXIT);
+        MeshBuilder shape;
+        shape.Box({}, Vector3::ONE * ROCK, Color::WHITE);
+        SceneObject& rock = SceneObject::Create("Rock", middle, Quaternion::Look(outward));
+        rock.Add<MeshCollider>(shape.Build()->Triangles());
+
+        const Vector3 exit = vehicle.ExitPosition(driver, soldier);
+        const Vector3 local = rock.InverseTransformPoint(exit);
+        EXPECT_GT(Max(std::abs(local.x), std::abs(local.z)), ROCK / 2 + SOLDIER_HALF_WIDTH - 0.01f)
+            << "inside the rock, " << local.z + ROCK / 2 << " m from its face";
+        EXPECT_LT(local.y, ROCK / 2 - 0.5f) << "on top of the rock";
+        EXPECT_FALSE(Physics::Linecast(driver.Object().Position(), exit + Vector3::UP, MaskOf(0))) << "out of reach";
+        Destroy(&rock);
+        Destroy(&vehicle.Object());
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "player/environment/time_of_day.h"
 #include "ui/markers.h"
 #include "ui/quality_level_settings.h"
+#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
@@ -29,13 +30,12 @@ namespace {
 constexpr float FLAG_SQUARE = 4;
 constexpr float LAMP_RANGE = 21;
 constexpr float LAMP_INTENSITY = 0.62f;
-constexpr float WADING_DEPTH = 0.6f;
 constexpr float HIGHEST = 90;
 constexpr float LOWEST = SEA_LEVEL - 20;
 
 /// A boat is moored alongside the shore, its near side in water just deep enough to float the hull and shallow enough
 /// for a soldier to wade up to it.
-constexpr float LEAST_MOORING_DEPTH = 0.3f;
+constexpr float LEAST_MOORING_DEPTH = WaterLevel::FLOATING_DEPTH;
 constexpr float MOST_MOORING_DEPTH = 0.42f;
 constexpr float MOORING_HALF_LENGTH = 2.6f;
 constexpr float MOORING_HALF_BEAM = 1.1f;
@@ -229,7 +229,7 @@ void Level::Finish(const EnvironmentPlan& environment) {
         lamp.Object().Add<PositionLight>();
     }
 
-    const Bounds area{{-PLAY_SIZE / 2, SEA_LEVEL - WADING_DEPTH, -PLAY_SIZE / 2},
+    const Bounds area{{-PLAY_SIZE / 2, SEA_LEVEL - WaterLevel::WADING_DEPTH, -PLAY_SIZE / 2},
                       {PLAY_SIZE / 2, HIGHEST, PLAY_SIZE / 2}};
     SceneObject& bounds = SceneObject::Create("Level Bounds", area.Center());
     bounds.SetLocalScale(area.Size());

@@ -104,10 +104,17 @@ Prop Pier(float length) {
     pier.Mottled(0.08f, [&] {
         for (float z = 1; z < length; z += 2) pier.Box({0, -0.12f, z}, {WIDTH, 0.24f, 1.94f}, palette::WOOD);
     });
-    pier.MirrorX([&] {
-        for (float z = 1; z < length; z += 4)
-            pier.Cylinder({WIDTH / 2, -7, z}, {WIDTH / 2, 0.6f, z}, 0.2f, palette::WOOD_DARK, 5);
-    });
+    // Close enough together that no boat slips between them and under the deck.
+    constexpr float PILE_SPACING = 2;
+    constexpr float PILE_RADIUS = 0.2f;
+    constexpr float PILE_FOOT = -7;
+    constexpr float PILE_TOP = 0.6f;
+    for (float z = 1; z < length; z += PILE_SPACING) {
+        for (const float x : {-WIDTH / 2, WIDTH / 2}) {
+            pier.Obstacle({x, (PILE_FOOT + PILE_TOP) / 2, z}, {2 * PILE_RADIUS, PILE_TOP - PILE_FOOT, 2 * PILE_RADIUS});
+            pier.Cylinder({x, PILE_FOOT, z}, {x, PILE_TOP, z}, PILE_RADIUS, palette::WOOD_DARK, 5);
+        }
+    }
     return pier.Finish();
 }
 
