@@ -181,6 +181,8 @@ Json Run(const BenchOptions& options) {
                        {"deep_water_deaths", meter.boats.deepWaterDeaths},
                        {"afloat", BoatMeter::Afloat()},
                        {"out_of_reach", BoatMeter::OutOfReach()}};
+    report["boats"]["after_boat_s"] = RoundToInt(meter.boats.crews.secondsAfterBoat);
+    report["boats"]["helms_left"] = meter.boats.crews.helmsLeft;
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();
