@@ -50,9 +50,9 @@ void Boat::OnFirstFrame() {
 }
 
 void Boat::CheckAdrift() {
-    // Bots never take again one they gave up as stuck, nor one run up the beach out of the water.
+    // Bots never take again one they gave up as stuck, nor one run up the beach out of the water or tipped on a bank.
     const bool takeable =
-        !stuck && inWater &&
+        !stuck && inWater && !Tipped() &&
         PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
     if (!spawner || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable) {
         adriftTime = 0;
@@ -64,6 +64,10 @@ void Boat::CheckAdrift() {
     spawner->VehicleDied(this);
     ActorManager::DropVehicle(this);
     Destroy(&Object());
+}
+
+bool Boat::Tipped() const {
+    return Angle(Object().Up(), Vector3::UP) > MAX_TILT;
 }
 
 void Boat::DriverEntered() {

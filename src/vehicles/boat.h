@@ -11,6 +11,9 @@ public:
     /// lost to the battle as one destroyed is: no bot would ever take her again, and her mooring makes a new one. Not
     /// while she lies near the view, though, so that none vanishes before the player's eyes.
     static constexpr float ADRIFT_TIME = 30;
+    /// Tilted further than this, in degrees, either way, she rests on a bank rather than floating level, and is no
+    /// longer taken.
+    static constexpr float MAX_TILT = 20;
 
     /// The lift with every point at least `floatDepth` under the surface.
     float floatAcceleration = 10;
@@ -34,6 +37,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFixedStep() override;
+    bool Tipped() const;
 
 protected:
     void DriverEntered() override;
