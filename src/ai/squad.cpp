@@ -216,8 +216,9 @@ void Squad::UpdateVehicleStatus() {
     std::erase_if(onFoot, [](const auto& member) { return member->actor->IsSeated(); });
     if (!onFoot.empty() && !(squadVehicle && (squadVehicle->IsFull() || LeftWithoutUs(*squadVehicle)))) return;
     state = State::Stationary;
-    // Those who found no seat, or whom the vehicle left behind, let it go and are ordered on by themselves.
-    if (!onFoot.empty()) SplitSquad(std::move(onFoot));
+    // Those who found no seat, or whom the vehicle left behind, let it go, and their own leader orders them on for the
+    // same point.
+    if (!onFoot.empty()) SplitSquad(std::move(onFoot))->targetSpawnPoint = targetSpawnPoint;
 }
 
 bool Squad::LeftWithoutUs(const Vehicle& vehicle) const {
