@@ -32,7 +32,9 @@ void BoatMeter::Observe() {
         Watch& watch = watches.try_emplace(boat.Id(), Watch{.last = boat.Object().Position()}).first->second;
         FollowCrew(boat, watch);
         FollowHelm(boat, watch);
+        FollowHelmsman(boat);
     });
+    FollowBoatOrders();
     WatchComingsAndGoings();
     SampleDryRunning();
 }
@@ -123,6 +125,36 @@ void BoatMeter::EndTrip(const Boat& boat, Watch& watch) {
         ++ended.stuck;
     else
         ++ended.landed;
+}
+
+void BoatMeter::FollowBoatOrders() {
+    for (const Actor* soldier : ActorManager::instance->actors) {
+        const auto* bot = dynamic_cast<const AiActorController*>(soldier->controller.Get());
+        const Boat* boat = bot ? dynamic_cast<const Boat*>(bot->targetVehicle.Get()) : nullptr;
+        if (!boat || soldier->dead || soldier->IsSeated()) {
+            boatOrders.erase(soldier->Id());
+            continue;
+        }
+        BoatOrder& order = boatOrders[soldier->Id()];
+        if (order.boat != boat->Id()) order = {boat->Id(), Time::Now()};
+        if (Time::Now() - order.since > Crews::ORDER_SETTLED_SECONDS &&
+            Distance(boat->Object().Position(), soldier->Position()) >= Crews::LEFT_BEHIND_METRES &&
+            boat->Velocity().Length() > Crews::UNDER_WAY_SPEED)
+            crews.secondsAfterBoat += Time::Delta();
+    }
+}
+
+void BoatMeter::FollowHelmsman(const Boat& boat) {
+    Helm& helm = helms[boat.Id()];
+    Actor* atHelm = IsBot(boat.Driver()) ? boat.Driver() : nullptr;
+    const Vector3 position = boat.Object().Position();
+    if (helm.helmsman && helm.helmsman.Get() != atHelm) {
+        if (!helm.helmsman->dead && Time::Now() - helm.since <= GIVEN_UP_SECONDS && helm.farthest < GIVEN_UP_METRES)
+            ++crews.helmsLeft;
+        helm.helmsman = nullptr;
+    }
+    if (atHelm && !helm.helmsman) helm = {atHelm, Time::Now(), position, 0};
+    if (helm.helmsman) helm.farthest = Max(helm.farthest, Distance(position, helm.from));
 }
 
 void BoatMeter::SoldierDied(const Actor& soldier) {

@@ -62,6 +62,22 @@ public:
     /// One-second samples of manned boats under way whose hull lies over water too shallow to float it, or over land.
     int dryRunning = 0;
 
+    /// Crews that a boat leaves behind, and helmsmen who get out at once.
+    struct Crews {
+        /// A boat order younger than this may still see its boat pull away to make room, or come about.
+        static constexpr float ORDER_SETTLED_SECONDS = 5;
+        /// A boat this far from a soldier sent to board her, and moving faster than this, has left without him.
+        static constexpr float LEFT_BEHIND_METRES = 15;
+        static constexpr float UNDER_WAY_SPEED = 1;
+
+        /// Bot-seconds on foot with a settled order to board a boat that is under way without them.
+        float secondsAfterBoat = 0;
+        /// Helms taken and left again within `GIVEN_UP_SECONDS`, the boat moved less than `GIVEN_UP_METRES`,
+        /// the helmsman alive.
+        int helmsLeft = 0;
+    };
+    Crews crews;
+
     /// Call after every frame.
     void Observe();
     /// A soldier has just died, who was not seated in the frame before.
@@ -103,6 +119,8 @@ private:
     void FollowHelm(const Boat& boat, Watch& watch);
     void EndTrip(const Boat& boat, Watch& watch);
     void SampleDryRunning();
+    void FollowBoatOrders();
+    void FollowHelmsman(const Boat& boat);
 
     int endedTrips = 0;
     Ends ended;
@@ -113,6 +131,21 @@ private:
     std::multiset<int> lostAt;
     bool started = false;
     float nextDrySample = 0;
+
+    /// Of one bot sent to board a boat, by the bot's id.
+    struct BoatOrder {
+        int boat = 0;
+        float since = 0;
+    };
+    /// Of the bot at a boat's helm, by the boat's id.
+    struct Helm {
+        Ref<Actor> helmsman;
+        float since = 0;
+        Vector3 from;
+        float farthest = 0;
+    };
+    std::map<int, BoatOrder> boatOrders;
+    std::map<int, Helm> helms;
 };
 
 }  // namespace anvil

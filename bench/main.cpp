@@ -202,6 +202,8 @@ Json Run(const BenchOptions& options) {
                        {"out_of_reach", BoatMeter::OutOfReach()}};
     ReportBoatSightings(meter.boats, report["boats"]);
     report["boats"]["dry_running"] = meter.boats.dryRunning;
+    report["boats"]["after_boat_s"] = RoundToInt(meter.boats.crews.secondsAfterBoat);
+    report["boats"]["helms_left"] = meter.boats.crews.helmsLeft;
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();

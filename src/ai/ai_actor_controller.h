@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -261,6 +262,8 @@ public:
     void LeaveVehicle();
     /// Those that its squad may board, nearest first.
     std::vector<Vehicle*> NearbyNonFullVehicles() const;
+    /// Forgets the vehicle it was sent to board; on its way there, it stops, for its squad to order it on.
+    void LetGoOfVehicle();
     bool PlayerIsApproaching() const;
     void PushAntiStuckEvent();
     void PopAntiStuckEvent() { --recentAntiStuckEvents; }
@@ -280,6 +283,12 @@ public:
     Vector3 GetFutureProjectedDrivingTarget(float minDistance, float speedGain, const Vehicle& vehicle) const;
     /// Degrees: 0 along z, 90 along x.
     static float Heading(Vector3 root, Vector3 point);
+
+    /// Of exactly that kind: to a bot, a tank is no car.
+    template <class Kind, class AnyVehicle>
+    static bool Is(const AnyVehicle& vehicle) {
+        return typeid(vehicle) == typeid(Kind);
+    }
 
 private:
     /// Where the driven vehicle was last seen to move.
@@ -335,6 +344,8 @@ private:
 
     void KeepSquadUp();
     void ManageSquadVehicle();
+    /// Of the squad's vehicle, once all are aboard and nobody drives.
+    void TakeTheWheel(const Vehicle& vehicle);
     void GiveOrders();
     bool BoardNearbyVehicle();
 

@@ -31,11 +31,6 @@ constexpr std::string_view POP_ANTI_STUCK_EVENT = "PopAntiStuckEvent";
 /// A boat is worth boarding when it can land its squad at least this much nearer to where it goes.
 constexpr float MIN_BOAT_GAIN = 50;
 
-template <class Kind>
-bool Is(const Vehicle& vehicle) {
-    return typeid(vehicle) == typeid(Kind);
-}
-
 }  // namespace
 
 void AiActorController::StartSeated(Seat* seat) {
@@ -75,15 +70,21 @@ void AiActorController::LeaveVehicle() {
     if (actor->IsSeated()) actor->LeaveSeat(false);
 }
 
+void AiActorController::LetGoOfVehicle() {
+    targetVehicle = nullptr;
+    if (!actor->IsSeated()) CancelPath();
+}
+
 std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
     const Vector3 position = actor->CenterPosition();
     const auto distanceOf = [&](const Vehicle* vehicle) { return Distance(vehicle->Object().Position(), position); };
     std::vector<Vehicle*> offered;
     for (Vehicle* vehicle : ActorManager::instance->vehicles) {
         if (!vehicle || !vehicle->AiShouldEnter() || distanceOf(vehicle) > MAX_VEHICLE_DISTANCE) continue;
-        // A boat run up the beach out of the water cannot put out again.
+        // A boat run up the beach out of the water, or tipped on a bank, cannot put out again.
         if (Is<Boat>(*vehicle) &&
-            !(static_cast<const Boat&>(*vehicle).inWater && BoatGoal(*vehicle) &&
+            !(static_cast<const Boat&>(*vehicle).inWater && !static_cast<const Boat&>(*vehicle).Tipped() &&
+              BoatGoal(*vehicle) &&
               PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
@@ -244,6 +245,10 @@ void AiActorController::PlanAttackRun(const Vehicle& helicopter) {
 }
 
 void AiActorController::BoardWhenClose() {
+    // Once its squad is ordered elsewhere, a soldier on foot no longer boards the vehicle that it passes.
+    if (targetVehicle && !actor->IsSeated() &&
+        !(squad && squad->state == Squad::State::EnterVehicle && squad->squadVehicle == targetVehicle))
+        targetVehicle = nullptr;
     if (!targetVehicle || !actor->CanEnterSeat() || (actor->fallenOver && !actor->inWater)) return;
     if (Distance(targetVehicle->Object().Position(), actor->CenterPosition()) >= MAX_ENTER_SEAT_DISTANCE) return;
     CancelPath();

@@ -1,6 +1,7 @@
 #include "actors/actor.h"
 #include "actors/spawn_point.h"
 #include "ai/ai_actor_controller.h"
+#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
 #include "player/fps_actor_controller.h"
@@ -109,7 +110,22 @@ void AiActorController::ManageSquadVehicle() {
 
     if (squad->HasVehicle() && squad->squadVehicle->burning) squad->ExitVehicle();
     if (!actor->fallenOver && squad->HasVehicle() && squad->AllSeated() && !squad->squadVehicle->HasDriver())
-        actor->SwitchSeat(DRIVER_SEAT);
+        TakeTheWheel(*squad->squadVehicle);
+}
+
+void AiActorController::TakeTheWheel(const Vehicle& vehicle) {
+    // Left in the shallows by a helmsman of another squad, a boat takes this one on only where the water serves its
+    // goal; otherwise it would land them again where they are, at once.
+    if (Is<Boat>(vehicle) &&
+        PathfindingManager::WithinReachOnFoot(vehicle.Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
+        SpawnPoint* goal = BoatGoal(vehicle);
+        if (!goal) {
+            squad->ExitVehicle();
+            return;
+        }
+        squad->targetSpawnPoint = goal;
+    }
+    actor->SwitchSeat(DRIVER_SEAT);
 }
 
 void AiActorController::GiveOrders() {
@@ -118,7 +134,7 @@ void AiActorController::GiveOrders() {
         return;
     }
     SpawnPoint* closest = squad->ClosestSpawnPoint();
-    if (const Vehicle* vehicle = squad->squadVehicle; vehicle && typeid(*vehicle) == typeid(Boat)) {
+    if (const Vehicle* vehicle = squad->squadVehicle; vehicle && Is<Boat>(*vehicle)) {
         // Once its point needs the squad no more, a boat takes it on to one that it brings nearer, if there is one,
         // rather than land it where it lies.
         if (!squad->HasTargetSpawnPoint() || !squad->ShouldGotoSpawnPoint(*squad->targetSpawnPoint))
@@ -148,7 +164,7 @@ bool AiActorController::BoardNearbyVehicle() {
         const int room = vehicle->EmptySeats() + (vehicle->claimedByPlayer ? 1 : 0);
         if (room < std::ssize(squad->members)) continue;
         // The squad sails for the point that made the boat worth taking, not for one drawn after it has got in.
-        if (typeid(*vehicle) == typeid(Boat)) squad->targetSpawnPoint = BoatGoal(*vehicle);
+        if (Is<Boat>(*vehicle)) squad->targetSpawnPoint = BoatGoal(*vehicle);
         squad->EnterVehicle(vehicle);
         return true;
     }

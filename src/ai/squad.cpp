@@ -185,7 +185,11 @@ void Squad::MakeLeader(AiActorController* member) {
 
 std::shared_ptr<Squad> Squad::SplitSquad(Members leaving) {
     const std::shared_ptr<Squad> self = shared_from_this();  // Those who leave may be its last owners.
-    for (const auto& member : leaving) DropMember(member);
+    for (const auto& member : leaving) {
+        DropMember(member);
+        // The vehicle was this squad's to board, not the new one's.
+        if (!member->actor->IsSeated() && member->HasTargetVehicle()) member->LetGoOfVehicle();
+    }
     std::shared_ptr<Squad> split = Create(std::move(leaving), SPLIT_READY_TIME);
     for (const auto& member : split->members)
         if (member->actor->IsSeated()) split->SetAlreadyInVehicle(member->actor->seat->vehicle);
@@ -210,9 +214,17 @@ void Squad::UpdateVehicleStatus() {
     if (state != State::EnterVehicle) return;
     Members onFoot = members;
     std::erase_if(onFoot, [](const auto& member) { return member->actor->IsSeated(); });
-    if (!onFoot.empty() && !(squadVehicle && squadVehicle->IsFull())) return;
+    if (!onFoot.empty() && !(squadVehicle && (squadVehicle->IsFull() || LeftWithoutUs(*squadVehicle)))) return;
     state = State::Stationary;
-    if (!onFoot.empty()) SplitSquad(std::move(onFoot));
+    // Those who found no seat, or whom the vehicle left behind, let it go, and their own leader orders them on for the
+    // same point.
+    if (!onFoot.empty()) SplitSquad(std::move(onFoot))->targetSpawnPoint = targetSpawnPoint;
+}
+
+bool Squad::LeftWithoutUs(const Vehicle& vehicle) const {
+    const Actor* driver = vehicle.Driver();
+    const auto drives = [&](const auto& member) { return member->actor.Get() == driver; };
+    return driver && !vehicle.IsStill() && std::ranges::none_of(members, drives);
 }
 
 }  // namespace anvil

@@ -86,6 +86,8 @@ public:
 
 private:
     int Team() const;
+    /// Under way, with somebody else at the wheel.
+    bool LeftWithoutUs(const Vehicle& vehicle) const;
     void LeaveAnyCover();
     bool RefusesToDigIn() const;
 };

@@ -42,9 +42,9 @@ void Boat::OnFirstFrame() {
 
 void Boat::CheckAdrift() {
     const bool awaited = AwaitsThePlayer();
-    // Bots never take again one they gave up as stuck, nor one run up the beach out of the water.
+    // Bots never take again one they gave up as stuck, nor one run up the beach out of the water or tipped on a bank.
     const bool takeable =
-        !stuck && inWater &&
+        !stuck && inWater && !Tipped() &&
         PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
     if (!spawner || !spawner->ReplacesLosses() || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable ||
         awaited) {
@@ -66,6 +66,10 @@ bool Boat::AwaitsThePlayer() {
         return false;
     // He may come back for the one he left, wherever she lies, and wade out further than a bot's way goes.
     return player == leftByPlayer || WithinReachOnFoot();
+}
+
+bool Boat::Tipped() const {
+    return Angle(Object().Up(), Vector3::UP) > MAX_TILT;
 }
 
 void Boat::DriverEntered() {

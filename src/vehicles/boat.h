@@ -15,6 +15,9 @@ public:
     /// Below this speed over the ground she is at rest: her crew gets out at a landing, and with nobody at the helm she
     /// drops anchor.
     static constexpr float REST_SPEED = 0.5f;
+    /// Tilted further than this, in degrees, either way, she rests on a bank rather than floating level, and is no
+    /// longer taken.
+    static constexpr float MAX_TILT = 20;
 
     /// The lift with every point at least `floatDepth` under the surface.
     float floatAcceleration = 10;
@@ -38,6 +41,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFixedStep() override;
+    bool Tipped() const;
 
 protected:
     void DriverEntered() override;

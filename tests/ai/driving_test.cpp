@@ -163,6 +163,18 @@ protected:
         return helmsman;
     }
 
+    /// Blue holds a point by the south shore. Of the two beside it, only the one across the water, which this answers,
+    /// is served by a boat; the other lies far inland, well out of the water's reach.
+    Ref<CapturePoint> StartChannelFromHeldPoint() {
+        Ref<CapturePoint> across;
+        StartChannel([&] {
+            CapturePoint& held = AddCapturePoint(OnGround(0, -72), TEAM_BLUE);
+            across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
+            held.adjacentSpawnPoints = {across, AddCapturePoint(OnGround(0, -185), TEAM_NONE)};
+        });
+        return across;
+    }
+
     void StartChannel(const std::function<void()>& build = {}) {
         StartBattle({.build = [build] {
             SceneObject::Create("Water", {0, WATER, 0}).Add<WaterLevel>();
@@ -215,32 +227,31 @@ TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes
     StartChannel([&] {
         across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
         alongTheShore = AddCapturePoint(OnGround(60, -90), TEAM_NONE);
+        // A rock bank, whose face rises toward the shore.
+        AddBlock({40, WATER + 0.22f, -56.82f}, {2.5f, 1, 6}).SetRotation(Quaternion::Euler(40, 0, 0));
     });
     const Vehicle& moored = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
     const Vehicle& outOfReach = Park(VehicleKind::Boat, {-40, WATER, -30}, 90);
-    // Run up the beach, where no helm can put her out again.
+    // Run up the beach, where no helm can put her out again, and heeled over on a rock bank.
     const Vehicle& beached = Park(VehicleKind::Boat, OnGround(20, -64), 90);
+    const Vehicle& tipped = Park(VehicleKind::Boat, {40, WATER + 1.2f, -56}, 90);
     AiActorController& bot = SpawnPuppet(TEAM_BLUE, OnGround(0, -75));
     EXPECT_TRUE(moored.AiShouldEnter());
+    const auto& onTheBank = static_cast<const Boat&>(tipped);
+    ASSERT_TRUE(onTheBank.inWater && onTheBank.Tipped())
+        << onTheBank.inWater << " " << Angle(tipped.Object().Up(), Vector3::UP) << " " << tipped.Object().Position().y;
     for (const auto& [goal, offered] : {std::pair(across, true), std::pair(alongTheShore, false)}) {
         bot.squad->targetSpawnPoint = goal;
         const std::vector<Vehicle*> boats = bot.NearbyNonFullVehicles();
         EXPECT_EQ(std::ranges::count(boats, &moored), offered) << goal->Object().Position().x;
         EXPECT_EQ(std::ranges::count(boats, &outOfReach), 0) << "nobody could wade out to it";
         EXPECT_EQ(std::ranges::count(boats, &beached), 0) << "out of the water";
+        EXPECT_EQ(std::ranges::count(boats, &tipped), 0) << "on the bank";
     }
 }
 
 TEST_F(ChannelTest, ASquadThatBoardsSailsForThePointThatMadeTheBoatWorthTaking) {
-    // The squad holds a point by the south shore. Of the two beside it, only the one across the water is served by
-    // the boat; the other lies far inland, well out of the water's reach.
-    Ref<CapturePoint> held;
-    Ref<CapturePoint> across;
-    StartChannel([&] {
-        held = AddCapturePoint(OnGround(0, -72), TEAM_BLUE);
-        across = AddCapturePoint(OnGround(0, 90), TEAM_NONE);
-        held->adjacentSpawnPoints = {across, AddCapturePoint(OnGround(0, -185), TEAM_NONE)};
-    });
+    const Ref<CapturePoint> across = StartChannelFromHeldPoint();
     AiActorController& helmsman = SquadAtTheHelm(Park(VehicleKind::Boat, {0, WATER, -51}, 90));
     ASSERT_TRUE(helmsman.hasPath);
     EXPECT_EQ(helmsman.squad->targetSpawnPoint, across.Get());
@@ -272,6 +283,69 @@ TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoa
     ASSERT_TRUE(RunUntil([&] { return squad->targetSpawnPoint == other; }, 5)) << "not landed where it lies";
     ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
+TEST_F(ChannelTest, SoldiersWhoseBoatSailsOffWithoutThemLetItGoAndTakeAnOrderOnFoot) {
+    // One of the three waits at the helm; the other two come from far along the shore, too late for him.
+    const Ref<CapturePoint> across = StartChannelFromHeldPoint();
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& helmsman = SpawnBot(TEAM_BLUE, OnGround(0, -62));
+    const Squad::Members behind = {SpawnBot(TEAM_BLUE, OnGround(90, -75)), SpawnBot(TEAM_BLUE, OnGround(92, -76))};
+    const std::shared_ptr<Squad> squad = Group({&helmsman, behind[0], behind[1]});
+    squad->targetSpawnPoint = across;
+    squad->EnterVehicle(&boat);
+    ASSERT_TRUE(RunUntil([&] { return boat.Driver() == helmsman.actor; }, 10));
+    for (const auto& bot : behind) EXPECT_TRUE(bot->HasTargetVehicle()) << "still on their way to her";
+
+    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 20)) << "he sails alone";
+    const auto orderedOnFoot = [&] {
+        return std::ranges::all_of(behind, [](const auto& bot) {
+            return !bot->HasTargetVehicle() && bot->squad->state != Squad::State::EnterVehicle &&
+                   bot->squad->hasAssignedOrder;
+        });
+    };
+    EXPECT_TRUE(RunUntil(orderedOnFoot, 3)) << "they let her go";
+}
+
+TEST_F(ChannelTest, SoldiersLeftInALandedBoatTakeHerOnOnlyWhereTheWaterServesTheirGoal) {
+    // Both boats lie in the shallows by the north shore, where a helmsman of another squad landed them and got out,
+    // and each still carries a squad: one goes inland from there, the other across the water.
+    Ref<CapturePoint> inland;
+    Ref<CapturePoint> across;
+    StartChannel([&] {
+        inland = AddCapturePoint(OnGround(0, 95), TEAM_NONE);
+        across = AddCapturePoint(OnGround(0, -95), TEAM_NONE);
+    });
+    struct Case {
+        Ref<CapturePoint> goal;
+        float x;
+        bool sails;
+        Ref<Vehicle> boat;
+        bool helmTaken = false;
+    };
+    std::array<Case, 2> cases{{{inland, -40, false}, {across, 40, true}}};
+    for (Case& sample : cases) {
+        sample.boat = &Park(VehicleKind::Boat, {sample.x, WATER, 52}, 90);
+        AiActorController& first = SpawnBot(TEAM_BLUE, OnGround(sample.x - 2, 62));
+        AiActorController& second = SpawnBot(TEAM_BLUE, OnGround(sample.x + 2, 62));
+        const std::shared_ptr<Squad> squad = Group({&first, &second}, INFINITE);
+        ASSERT_TRUE(first.actor->EnterSeat(sample.boat->seats[1]) && second.actor->EnterSeat(sample.boat->seats[2]));
+        squad->SetAlreadyInVehicle(sample.boat);
+        squad->targetSpawnPoint = sample.goal;
+        squad->readyTime = Time::Now();
+    }
+    RunUntil(
+        [&] {
+            for (Case& sample : cases) sample.helmTaken = sample.helmTaken || sample.boat->HasDriver();
+            return cases[1].boat->Object().Position().z < 0;
+        },
+        40);
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.x);
+        EXPECT_EQ(sample.helmTaken, sample.sails);
+        EXPECT_EQ(sample.boat->IsEmpty(), !sample.sails);
+    }
+    EXPECT_LT(cases[1].boat->Object().Position().z, 0) << "across";
 }
 
 TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooringWhereTheViewDoesNotSeeIt) {
