@@ -245,8 +245,8 @@ void AiActorController::PlanAttackRun(const Vehicle& helicopter) {
 }
 
 void AiActorController::BoardWhenClose() {
-    // Once its squad is ordered elsewhere, a soldier on foot no longer boards the vehicle that it passes.
-    if (targetVehicle && !actor->IsSeated() &&
+    // Once its squad is ordered elsewhere, a soldier on foot no longer boards the boat that he passes.
+    if (targetVehicle && Is<Boat>(*targetVehicle) && !actor->IsSeated() &&
         !(squad && squad->state == Squad::State::EnterVehicle && squad->squadVehicle == targetVehicle))
         targetVehicle = nullptr;
     if (!targetVehicle || !actor->CanEnterSeat() || (actor->fallenOver && !actor->inWater)) return;

@@ -8,6 +8,7 @@
 #include "ai/ai_actor_controller.h"
 #include "engine/core.h"
 #include "foundation/geometry.h"
+#include "vehicles/boat.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
 
@@ -224,7 +225,8 @@ void Squad::UpdateVehicleStatus() {
 bool Squad::LeftWithoutUs(const Vehicle& vehicle) const {
     const Actor* driver = vehicle.Driver();
     const auto drives = [&](const auto& member) { return member->actor.Get() == driver; };
-    return driver && !vehicle.IsStill() && std::ranges::none_of(members, drives);
+    return AiActorController::Is<Boat>(vehicle) && driver && !vehicle.IsStill() &&
+           std::ranges::none_of(members, drives);
 }
 
 }  // namespace anvil
