@@ -217,8 +217,8 @@ void Squad::UpdateVehicleStatus() {
     std::erase_if(onFoot, [](const auto& member) { return member->actor->IsSeated(); });
     if (!onFoot.empty() && !(squadVehicle && (squadVehicle->IsFull() || LeftWithoutUs(*squadVehicle)))) return;
     state = State::Stationary;
-    // Those who found no seat, or whom the vehicle left behind, let it go, and their own leader orders them on for the
-    // same point.
+    // Those who found no seat, or whom the boat left behind, let it go, and their own leader orders them on for the
+    // same point. Left behind by a land vehicle or a helicopter, they follow it until they board.
     if (!onFoot.empty()) SplitSquad(std::move(onFoot))->targetSpawnPoint = targetSpawnPoint;
 }
 

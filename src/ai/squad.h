@@ -86,7 +86,7 @@ public:
 
 private:
     int Team() const;
-    /// Under way, with somebody else at the wheel.
+    /// A boat under way, with somebody else at the helm.
     bool LeftWithoutUs(const Vehicle& vehicle) const;
     void LeaveAnyCover();
     bool RefusesToDigIn() const;
