@@ -219,7 +219,10 @@ void Squad::UpdateVehicleStatus() {
     state = State::Stationary;
     // Those who found no seat, or whom the boat left behind, let it go, and their own leader orders them on for the
     // same point. Left behind by a land vehicle or a helicopter, they follow it until they board.
-    if (!onFoot.empty()) SplitSquad(std::move(onFoot))->targetSpawnPoint = targetSpawnPoint;
+    if (onFoot.empty()) return;
+    // Read first: those who leave may be this squad's last owners, and it ends with the split.
+    const Ref<SpawnPoint> target = targetSpawnPoint;
+    SplitSquad(std::move(onFoot))->targetSpawnPoint = target;
 }
 
 bool Squad::LeftWithoutUs(const Vehicle& vehicle) const {
