@@ -15,6 +15,7 @@
 #include "net/room/public_data.h"
 #include "net/web/config_dyncmic_client.h"
 #include "net/web/menu_documents.h"
+#include "player/environment/decal_manager.h"
 #include "player/fps_actor_controller.h"
 #include "player/mouse_look.h"
 #include "player/touch/look_area.h"
@@ -47,6 +48,7 @@ void ResetGameState() {
     BuglyDebuger::ResetStatics();
     TakeDamageEffect::ResetStatics();
     BloodParticle::ResetStatics();
+    DecalManager::ResetStatics();
     ActiveRaggy::ResetStatics();
     Squad::ResetStatics();
     RpcClient::ResetStatics();

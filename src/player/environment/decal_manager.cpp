@@ -13,27 +13,24 @@
 #include "ui/quality_level_settings.h"
 
 namespace anvil {
-namespace {
-
-/// Whether one more drop may begin now.
-bool BloodDropAllowed() {
-    static int frame = -1;
-    static int inFrame = 0;
-    static LogThrottle complaints(1);
-    if (frame != Time::FrameCount()) {
-        frame = Time::FrameCount();
-        inFrame = 0;
+bool DecalManager::BloodDropAllowed() {
+    if (dropsFrame != Time::FrameCount()) {
+        dropsFrame = Time::FrameCount();
+        dropsInFrame = 0;
     }
-    if (BloodParticle::Live() >= DecalManager::MAX_LIVE_BLOOD_DROPS ||
-        inFrame >= DecalManager::MAX_BLOOD_DROPS_PER_FRAME) {
-        complaints.Warning("More blood than any battle sheds at once; not shown");
+    if (BloodParticle::Live() >= MAX_LIVE_BLOOD_DROPS || dropsInFrame >= MAX_BLOOD_DROPS_PER_FRAME) {
+        tooMuchBlood.Warning("More blood than any battle sheds at once; not shown");
         return false;
     }
-    ++inFrame;
+    ++dropsInFrame;
     return true;
 }
 
-}  // namespace
+void DecalManager::ResetStatics() {
+    dropsFrame = -1;
+    dropsInFrame = 0;
+    tooMuchBlood.Reset();
+}
 
 void DecalManager::OnCreate() {
     const int quality = QualitySettings::Level();

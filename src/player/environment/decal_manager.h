@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 
@@ -73,6 +74,16 @@ public:
     void PushQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, DecalType type);
 
     void OnCreate() override;
+
+    static void ResetStatics();
+
+private:
+    /// Whether one more drop may begin now, and if so counts it.
+    static bool BloodDropAllowed();
+
+    static inline int dropsFrame = -1;
+    static inline int dropsInFrame = 0;
+    static inline LogThrottle tooMuchBlood{1};
 };
 
 }  // namespace anvil
