@@ -73,6 +73,9 @@ constexpr float BOAT_BERTH = 4;
 /// How far along the shore beside a landing taken by another boat one looks for a free one, on either side.
 constexpr float BERTH_STEP = 2 * BOAT_BERTH;
 constexpr int BERTHS_A_SIDE = 3;
+/// With another boat lying across her bow, a boat goes astern at this throttle while she turns away: a hull pressed
+/// against another cannot swing about her middle, and pushing on only pins her there.
+constexpr float BOAT_CLEARING_THROTTLE = -0.3f;
 
 float DepthAt(Vector3 point) {
     return WaterLevel::Sound(point).depth;
@@ -85,6 +88,12 @@ bool BoatAt(Vector3 point, const Vehicle& own) {
         return other && other.Get() != &own && dynamic_cast<const Boat*>(other.Get()) &&
                Distance(Extensions::ToGround(other->Object().Position()), Extensions::ToGround(point)) < BOAT_BERTH;
     });
+}
+
+/// Another boat lies where this one's bow would be a hull's length on.
+bool BoatAcrossTheBow(const Vehicle& boat) {
+    const Vector3 forward = Extensions::ToGround(boat.Object().Forward()).Normalized();
+    return BoatAt(boat.Object().Position() + forward * BOAT_BERTH, boat);
 }
 
 bool OpenWaterBetween(Vector3 from, Vector3 to, float least) {
@@ -262,9 +271,13 @@ Vector2 AiActorController::BoatInput() {
         hasPath && !landed && !forceAntiStuckReverse ? Extensions::ToGround(GetWaypointDeltaBlockable()) : Vector3();
     if (landed) return {0, Clamp(-boat->LocalVelocity().z * BOAT_SPEED_GAIN, -1, BOAT_HOLDING_THROTTLE)};
     if (!hasPath) return {};
-    if (forceAntiStuckReverse) return {0, BOAT_REVERSE_THROTTLE};
-    if (delta == Vector3::ZERO) return {};
     const Vector3 position = boat->Object().Position();
+    if (forceAntiStuckReverse) {
+        // Turning for the waypoint as she backs off, since a bow run into a bank or another hull cannot swing.
+        const Vector3 toCorner = Extensions::ToGround(path->vectorPath[waypoint] - position).Normalized();
+        return {Clamp(Dot(toCorner, Object().Right()), -1, 1), BOAT_REVERSE_THROTTLE};
+    }
+    if (delta == Vector3::ZERO) return {};
     const float depth = WaterLevel::Sound(position).depth;
     const float speed = boat->Velocity().Length();
     if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
@@ -316,7 +329,8 @@ Vector2 AiActorController::BoatInput() {
     if (course.narrow) wantedSpeed = Min(wantedSpeed, BOAT_NARROWS_SPEED);
     if (depth < BOAT_SAFE_DEPTH) wantedSpeed = Min(wantedSpeed, BOAT_SHALLOWS_SPEED);
     wantedSpeed = Max(wantedSpeed, BOAT_MIN_SPEED);
-    const float throttle = ahead < 0 ? Clamp(ahead, -1, 0) : Clamp((wantedSpeed - speed) * BOAT_SPEED_GAIN, -1, 1);
+    float throttle = ahead < 0 ? Clamp(ahead, -1, 0) : Clamp((wantedSpeed - speed) * BOAT_SPEED_GAIN, -1, 1);
+    if (BoatAcrossTheBow(*boat)) throttle = Min(throttle, BOAT_CLEARING_THROTTLE);
     return {steering, throttle};
 }
 

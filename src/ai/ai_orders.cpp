@@ -114,6 +114,12 @@ void AiActorController::ManageSquadVehicle() {
 }
 
 void AiActorController::TakeTheWheel(const Vehicle& vehicle) {
+    // Given up as stuck by her helmsman: nobody takes her on again, as nobody boards her. Soldiers left in a land
+    // vehicle try again, as their own driver would.
+    if (Is<Boat>(vehicle) && vehicle.stuck) {
+        squad->ExitVehicle();
+        return;
+    }
     // Left in the shallows by a helmsman of another squad, a boat takes this one on only where the water serves its
     // goal; otherwise it would land them again where they are, at once.
     if (Is<Boat>(vehicle) &&

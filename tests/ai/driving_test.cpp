@@ -221,6 +221,40 @@ TEST_F(ChannelTest, UnderASteepBankABoatLandsAlongTheShoreWhereSoldiersCanWadeOu
         << "the next squad can take it";
 }
 
+TEST_F(ChannelTest, ABoatThatAnotherBlocksAtALandingTurnsClearOfHerAndSailsOrLandsBeside) {
+    // Another boat lies empty by the north shore. Leaving from there, the boat finds her bow to bow, between her and
+    // the open water; arriving from mid-channel, she comes in behind her, landed where she would land.
+    struct Case {
+        const char* name;
+        Vector3 other;
+        float otherYaw;
+        Vector3 start;
+        float yaw;
+        float goalZ;
+    };
+    for (const Case& sample : {Case{"leaving", {0, WATER, 44.5f}, 0, {0, WATER, 50}, 180, -85},
+                               Case{"arriving", {0, WATER, 51.5f}, 0, {0, WATER, 0}, 0, 85}}) {
+        SCOPED_TRACE(sample.name);
+        StartChannel();
+        const Vehicle& other = Park(VehicleKind::Boat, sample.other, sample.otherYaw);
+        Vehicle& boat = Park(VehicleKind::Boat, sample.start, sample.yaw);
+        AiActorController& bot = Crew(boat);
+        bot.Goto(OnGround(0, sample.goalZ));
+        const bool leaving = sample.goalZ < 0;
+        ASSERT_TRUE(
+            RunUntil([&] { return !bot.actor->IsSeated() || (leaving && boat.Object().Position().z < 0); }, 60));
+        EXPECT_FALSE(boat.stuck);
+        if (leaving) {
+            EXPECT_TRUE(bot.actor->IsSeated()) << "under way across";
+            continue;
+        }
+        EXPECT_GT(GroundDistance(boat.Object().Position(), other.Object().Position()), 2.5f) << "not on top of her";
+        EXPECT_TRUE(
+            PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+            << "landed where the next squad can wade out to her";
+    }
+}
+
 TEST_F(ChannelTest, ASquadIsOfferedABoatOnlyWhenTheWaterTakesItNearerWhereItGoes) {
     Ref<CapturePoint> across;
     Ref<CapturePoint> alongTheShore;
@@ -308,8 +342,9 @@ TEST_F(ChannelTest, SoldiersWhoseBoatSailsOffWithoutThemLetItGoAndTakeAnOrderOnF
 }
 
 TEST_F(ChannelTest, SoldiersLeftInALandedBoatTakeHerOnOnlyWhereTheWaterServesTheirGoal) {
-    // Both boats lie in the shallows by the north shore, where a helmsman of another squad landed them and got out,
-    // and each still carries a squad: one goes inland from there, the other across the water.
+    // The boats lie in the shallows by the north shore, where a helmsman of another squad landed them and got out,
+    // and each still carries a squad: one goes inland from there, the others across the water. The last one's
+    // helmsman gave her up as stuck.
     Ref<CapturePoint> inland;
     Ref<CapturePoint> across;
     StartChannel([&] {
@@ -320,12 +355,14 @@ TEST_F(ChannelTest, SoldiersLeftInALandedBoatTakeHerOnOnlyWhereTheWaterServesThe
         Ref<CapturePoint> goal;
         float x;
         bool sails;
+        bool stuck = false;
         Ref<Vehicle> boat;
         bool helmTaken = false;
     };
-    std::array<Case, 2> cases{{{inland, -40, false}, {across, 40, true}}};
+    std::array<Case, 3> cases{{{inland, -40, false}, {across, 40, true}, {across, 0, false, true}}};
     for (Case& sample : cases) {
         sample.boat = &Park(VehicleKind::Boat, {sample.x, WATER, 52}, 90);
+        sample.boat->stuck = sample.stuck;
         AiActorController& first = SpawnBot(TEAM_BLUE, OnGround(sample.x - 2, 62));
         AiActorController& second = SpawnBot(TEAM_BLUE, OnGround(sample.x + 2, 62));
         const std::shared_ptr<Squad> squad = Group({&first, &second}, INFINITE);
