@@ -6,7 +6,7 @@
 #include <fstream>
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define COUNT_ALLOCATED_BYTES
 #include <sanitizer/allocator_interface.h>
 #endif
