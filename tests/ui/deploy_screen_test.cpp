@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "ads/ad_types.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/widgets/button.h"
@@ -186,6 +188,7 @@ TEST_F(DeployScreenTest, TheMapChangesItsSizeOnTheHudOnly) {
         EXPECT_EQ(side(), expected);
     }
     EXPECT_TRUE(CanReach("Stick") && CanReach("Left Fire Button") && CanReach("Run Button")) << "the keys need them";
+    EXPECT_THAT(CrowdedControls(), testing::IsEmpty()) << "nor do the big map and what it marks cover part of one";
     Press(Key::Tab);
     Press(Key::Tab);
     EXPECT_EQ(side(), 200);

@@ -210,7 +210,8 @@ void AddHints(SceneObject& parent) {
 }  // namespace
 
 void AddGuidance(SceneObject& canvas) {
-    SceneObject& markers = AddBox(canvas, "Flag Markers");
+    // Nested, so that it hides with the status display.
+    SceneObject& markers = AddBox(AddCanvas(canvas, "Markers", MARKER_ORDER), "Flag Markers");
     markers.Add<WidgetGroup>();
     markers.Add<FlagMarkers>();
     AddCaptureBanner(canvas);

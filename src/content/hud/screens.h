@@ -15,9 +15,11 @@ namespace anvil::ui {
 
 struct LegendRow;
 
-/// The battle's canvases, from the bottom up. The overlays of scopes lie beneath them all.
+/// The battle's canvases, from the bottom up. The overlays of scopes lie beneath them all. What marks places in the
+/// world lies beneath the touch controls, which would otherwise lose their labels to a flag far behind them.
 enum BattleOrder {
     HIT_FEEDBACK_ORDER,
+    MARKER_ORDER,
     TOUCH_ORDER,
     STATUS_ORDER,
     NOTICE_ORDER,
@@ -36,7 +38,7 @@ void BuildTouchCanvas(SceneObject& root);
 SceneObject& AddStatusDisplay(SceneObject& root);
 SceneObject& AddDeployScreen(SceneObject& root);
 void AddMinimap(SceneObject& root, SceneObject& hudPlace, SceneObject& deployPlace);
-/// Markers over the flags, the state of a capture, and first advice.
+/// Markers over the flags, on a canvas of their own beneath the controls; the state of a capture, and first advice.
 void AddGuidance(SceneObject& canvas);
 void AddScoreBoard(SceneObject& root);
 void AddPauseMenu(SceneObject& root);

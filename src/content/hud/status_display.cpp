@@ -14,6 +14,7 @@
 #include "player/environment/sound_bank.h"
 #include "player/fps_actor_controller.h"
 #include "ui/battle/ingame_ui.h"
+#include "ui/battle/minimap_ui.h"
 #include "ui/battle/weapon_bag_ui.h"
 #include "weapons/weapon.h"
 
@@ -33,6 +34,9 @@ constexpr float CROSSHAIR_EASING = 8;
 
 constexpr float LOW_HEALTH = 0.35f;
 constexpr float MINIMAP_SCALE = 0.72f;
+/// The big map ends just above the left fire button, on the shortest screen, so that neither the map nor what it
+/// marks covers a control.
+constexpr float BIG_MINIMAP_SCALE = 0.64f;
 
 /// Clear in the middle and dense towards the corners.
 TexturePtr DrawVignette(Color color) {
@@ -233,7 +237,12 @@ SceneObject& AddStatusDisplay(SceneObject& root) {
     AddWeaponBag(dock);
 
     SceneObject& minimapPlace = AddBox(canvas, "Minimap Place", At(TOP_LEFT, {EDGE, -EDGE}, {}));
-    minimapPlace.SetLocalScale(Vector3::ONE * MINIMAP_SCALE);
+    const auto fit = [place = Ref(&minimapPlace)] {
+        const bool big = MinimapUi::instance && MinimapUi::instance->mode == MiniMapMode::Big;
+        place->SetLocalScale(Vector3::ONE * (big ? BIG_MINIMAP_SCALE : MINIMAP_SCALE));
+    };
+    fit();
+    KeepRefreshed(minimapPlace, fit);
     return minimapPlace;
 }
 
