@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "foundation/on_foot.h"
 #include "vehicles/boat.h"
 #include "vehicles/tank.h"
 #include "vehicles/water_level.h"
@@ -281,7 +282,7 @@ Vector2 AiActorController::BoatInput() {
     const float depth = WaterLevel::Sound(position).depth;
     const float speed = boat->Velocity().Length();
     if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
-        PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) && depth < BOAT_LANDING_DEPTH) {
+        OnFoot::WithinReach(position, MAX_ENTER_SEAT_DISTANCE) && depth < BOAT_LANDING_DEPTH) {
         NextWaypoint();
         return BoatInput();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "foundation/on_foot.h"
 
 namespace anvil {
 
@@ -93,8 +94,8 @@ struct AiConstants {
     static constexpr int GRAPH_MASK_CAR = 4;
 
     // Boarding and getting unstuck.
-    static constexpr float MAX_VEHICLE_DISTANCE = 150;
-    static constexpr float MAX_ENTER_SEAT_DISTANCE = 4;
+    static constexpr float MAX_VEHICLE_DISTANCE = OnFoot::MAX_VEHICLE_DISTANCE;
+    static constexpr float MAX_ENTER_SEAT_DISTANCE = OnFoot::MAX_ENTER_SEAT_DISTANCE;
     static constexpr float GET_IN_PLAYER_VEHICLE_RANGE = 8;
     static constexpr float TRANSPORT_EXIT_AND_WALK_MAX_DISTANCE = 40;
     static constexpr float VEHICLE_STUCK_DISTANCE = 0.4f;
