@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/color_scheme.h"
 #include "foundation/geometry.h"
+#include "foundation/kind.h"
 #include "foundation/on_foot.h"
 #include "player/fps_actor_controller.h"
 #include "vehicles/boat.h"

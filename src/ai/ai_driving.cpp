@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "foundation/kind.h"
 #include "foundation/on_foot.h"
 #include "vehicles/boat.h"
 #include "vehicles/tank.h"
@@ -86,7 +87,7 @@ float DepthAt(Vector3 point) {
 bool BoatAt(Vector3 point, const Vehicle& own) {
     if (!ActorManager::instance) return false;
     return std::ranges::any_of(ActorManager::instance->vehicles, [&](const Ref<Vehicle>& other) {
-        return other && other.Get() != &own && dynamic_cast<const Boat*>(other.Get()) &&
+        return other && other.Get() != &own && Is<Boat>(*other) &&
                Distance(Extensions::ToGround(other->Object().Position()), Extensions::ToGround(point)) < BOAT_BERTH;
     });
 }
@@ -202,7 +203,7 @@ Vector2 AiActorController::CarInput() {
     const Vehicle* vehicle = RiddenVehicle();
     if (!hasPath || !vehicle) return {};
     if (waitForPlayer) return {0, -vehicle->LocalVelocity().z};
-    return typeid(*vehicle) == typeid(Tank) ? GetTankInput() : GetCarInput();
+    return Is<Tank>(*vehicle) ? GetTankInput() : GetCarInput();
 }
 
 Vector2 AiActorController::SteerAroundBlocker(const Vehicle& vehicle) const {

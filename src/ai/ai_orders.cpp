@@ -3,6 +3,7 @@
 #include "ai/ai_actor_controller.h"
 #include "ai/squad.h"
 #include "engine/core.h"
+#include "foundation/kind.h"
 #include "foundation/on_foot.h"
 #include "player/fps_actor_controller.h"
 #include "vehicles/boat.h"
