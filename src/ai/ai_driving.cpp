@@ -57,15 +57,8 @@ constexpr float BOAT_FEELER_MAX = 24;
 constexpr float BOAT_DEEPENING = 0.1f;
 /// Headings tried, in degrees off the one wanted, nearest first.
 constexpr float BOAT_FEELER_ANGLES[] = {0, 25, -25, 50, -50, 80, -80, 120, -120};
-/// Shallows this far to either side of the hull's middle make a narrow channel, which a boat takes at this speed.
+/// Shallows this far to either side of the hull's middle make a narrow channel (`BOAT_NARROWS_SPEED`).
 constexpr float BOAT_NARROWS_REACH = 4;
-constexpr float BOAT_NARROWS_SPEED = 5;
-/// Over shallower water than `BOAT_SAFE_DEPTH`, a boat goes no faster than this: at a walk, so that she neither runs up
-/// the strand nor knocks her hull on the bed.
-constexpr float BOAT_SHALLOWS_SPEED = 2.5f;
-/// A landed boat that drifts back is held no harder than her engine brakes her astern, so that she is not driven up
-/// the bank.
-constexpr float BOAT_HOLDING_THROTTLE = 0.15f;
 /// Between soundings along a way across open water, and the most soundings taken.
 constexpr float OPEN_WATER_SPACING = 4;
 constexpr int MAX_OPEN_WATER_SOUNDINGS = 16;
@@ -75,9 +68,6 @@ constexpr float BOAT_BERTH = 4;
 /// How far along the shore beside a landing taken by another boat one looks for a free one, on either side.
 constexpr float BERTH_STEP = 2 * BOAT_BERTH;
 constexpr int BERTHS_A_SIDE = 3;
-/// With another boat lying across her bow, a boat goes astern at this throttle while she turns away: a hull pressed
-/// against another cannot swing about her middle, and pushing on only pins her there.
-constexpr float BOAT_CLEARING_THROTTLE = -0.3f;
 
 float DepthAt(Vector3 point) {
     return WaterLevel::Sound(point).depth;

@@ -138,6 +138,17 @@ struct AiConstants {
     /// and slide back off it into the deep.
     static constexpr float BOAT_LANDING_APPROACH = 15;
     static constexpr float BOAT_LANDING_DEPTH = 1.5f;
+    /// A boat takes a narrow channel at this speed.
+    static constexpr float BOAT_NARROWS_SPEED = 5;
+    /// Over water shallower than she runs in at any speed, a boat goes no faster than this: at a walk, so that she
+    /// neither runs up the strand nor knocks her hull on the bed.
+    static constexpr float BOAT_SHALLOWS_SPEED = 2.5f;
+    /// A landed boat that drifts back is held no harder than her engine brakes her astern, so that she is not driven
+    /// up the bank.
+    static constexpr float BOAT_HOLDING_THROTTLE = 0.15f;
+    /// With another boat lying across her bow, a boat goes astern at this throttle while she turns away: a hull pressed
+    /// against another cannot swing about her middle, and pushing on only pins her there.
+    static constexpr float BOAT_CLEARING_THROTTLE = -0.3f;
 
     // Flying.
     static constexpr float HELICOPTER_ATTACK_RANGE = 200;
