@@ -5,8 +5,8 @@
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
 #include "ai/ai_actor_controller.h"
-#include "ai/pathfinding_manager.h"
 #include "engine/core.h"
+#include "foundation/on_foot.h"
 #include "vehicles/boat.h"
 #include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
@@ -181,8 +181,7 @@ int BoatMeter::Afloat() {
 int BoatMeter::OutOfReach() {
     int count = 0;
     ForEachBoat(true, [&](const Boat& boat) {
-        if (boat.IsEmpty() &&
-            !PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+        if (boat.IsEmpty() && !OnFoot::WithinReach(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
             ++count;
     });
     return count;

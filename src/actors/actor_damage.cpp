@@ -28,7 +28,6 @@ namespace {
 constexpr int SHOT_DAMAGE = 1;
 constexpr int MELEE_DAMAGE = 2;
 
-constexpr float DAMAGE_PER_BLOOD_DROP = 10;
 constexpr float BLOOD_SPEED_PER_FORCE = 0.1f;
 constexpr float MAX_BLOOD_SPEED = 5;
 constexpr float KNOCK_OVER_LIFT = 100;
@@ -105,8 +104,7 @@ void Actor::Absorb(const Hit& hit) {
 
 void Actor::SpillBlood(const Hit& hit) const {
     const Vector3 velocity = ClampLength(hit.force * BLOOD_SPEED_PER_FORCE, MAX_BLOOD_SPEED);
-    for (int drops = CeilToInt(hit.damage / DAMAGE_PER_BLOOD_DROP); drops > 0; --drops)
-        DecalManager::AllocBloodDrop(hit.point, velocity, team);
+    DecalManager::Bleed(hit.point, velocity, team, hit.damage);
 }
 
 void Actor::ReportHit(const Hit& hit, int mask, int damageType) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -283,12 +282,6 @@ public:
     Vector3 GetFutureProjectedDrivingTarget(float minDistance, float speedGain, const Vehicle& vehicle) const;
     /// Degrees: 0 along z, 90 along x.
     static float Heading(Vector3 root, Vector3 point);
-
-    /// Of exactly that kind: to a bot, a tank is no car.
-    template <class Kind, class AnyVehicle>
-    static bool Is(const AnyVehicle& vehicle) {
-        return typeid(vehicle) == typeid(Kind);
-    }
 
 private:
     /// Where the driven vehicle was last seen to move.

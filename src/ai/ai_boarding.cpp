@@ -14,6 +14,8 @@
 #include "engine/physics/collider.h"
 #include "foundation/color_scheme.h"
 #include "foundation/geometry.h"
+#include "foundation/kind.h"
+#include "foundation/on_foot.h"
 #include "player/fps_actor_controller.h"
 #include "vehicles/boat.h"
 #include "vehicles/car.h"
@@ -84,8 +86,7 @@ std::vector<Vehicle*> AiActorController::NearbyNonFullVehicles() const {
         // A boat run up the beach out of the water, or tipped on a bank, cannot put out again.
         if (Is<Boat>(*vehicle) &&
             !(static_cast<const Boat&>(*vehicle).inWater && !static_cast<const Boat&>(*vehicle).Tipped() &&
-              BoatGoal(*vehicle) &&
-              PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
+              BoatGoal(*vehicle) && OnFoot::WithinReach(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)))
             continue;
         if (vehicle->ownerTeam == TEAM_NONE || vehicle->ownerTeam == actor->team) offered.push_back(vehicle);
     }
@@ -184,7 +185,7 @@ Routine AiActorController::AiVehicle() {
                 SteerAlongPath(*vehicle);
                 const bool stuck = IsStuck(*vehicle, sample);
                 if (stuck && Is<Boat>(*vehicle) && LastWaypoint() &&
-                    PathfindingManager::WithinReachOnFoot(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
+                    OnFoot::WithinReach(vehicle->Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
                     // Aground at its landing, where soldiers wade: the squad lands, and the next can take the boat
                     // from here.
                     GetOut(true);

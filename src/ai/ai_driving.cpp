@@ -1,17 +1,16 @@
 #include <algorithm>
 
 #include "actors/actor.h"
-#include "actors/actor_manager.h"
 #include "ai/ai_actor_controller.h"
-#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
+#include "ai/water_soundings.h"
 #include "engine/core.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
-#include "vehicles/boat.h"
+#include "foundation/kind.h"
+#include "foundation/on_foot.h"
 #include "vehicles/tank.h"
-#include "vehicles/water_level.h"
 
 namespace anvil {
 namespace {
@@ -42,125 +41,6 @@ constexpr float YAW_GAIN = 0.01f;
 constexpr float TILT_GAIN = 0.1f;
 constexpr float TILT_DAMPING = 2;
 constexpr float DESCENT_GAIN = 0.01f;
-
-/// A boat runs at any speed in water this deep. Shallower water, down to what floats the hull, it enters only where
-/// it lands and where it lies moored, and leaves for deeper.
-constexpr float BOAT_SAFE_DEPTH = WaterLevel::WADING_DEPTH;
-/// How far ahead a boat feels for shallows: the way it covers in this many seconds, within bounds. At full speed that
-/// is about as far as it runs on with the throttle shut.
-constexpr float BOAT_FEELER_TIME = 1.8f;
-constexpr float BOAT_FEELER_MIN = 6;
-constexpr float BOAT_FEELER_MAX = 24;
-/// Leaving shallows, a boat heads only where the water is at least this much deeper than where she lies.
-constexpr float BOAT_DEEPENING = 0.1f;
-/// Headings tried, in degrees off the one wanted, nearest first.
-constexpr float BOAT_FEELER_ANGLES[] = {0, 25, -25, 50, -50, 80, -80, 120, -120};
-/// Shallows this far to either side of the hull's middle make a narrow channel, which a boat takes at this speed.
-constexpr float BOAT_NARROWS_REACH = 4;
-constexpr float BOAT_NARROWS_SPEED = 5;
-/// Over shallower water than `BOAT_SAFE_DEPTH`, a boat goes no faster than this: at a walk, so that she neither runs up
-/// the strand nor knocks her hull on the bed.
-constexpr float BOAT_SHALLOWS_SPEED = 2.5f;
-/// A landed boat that drifts back is held no harder than her engine brakes her astern, so that she is not driven up
-/// the bank.
-constexpr float BOAT_HOLDING_THROTTLE = 0.15f;
-/// Between soundings along a way across open water, and the most soundings taken.
-constexpr float OPEN_WATER_SPACING = 4;
-constexpr int MAX_OPEN_WATER_SOUNDINGS = 16;
-
-/// Another boat lies this near a point: no boat runs into her there, nor lands on top of her.
-constexpr float BOAT_BERTH = 4;
-/// How far along the shore beside a landing taken by another boat one looks for a free one, on either side.
-constexpr float BERTH_STEP = 2 * BOAT_BERTH;
-constexpr int BERTHS_A_SIDE = 3;
-/// With another boat lying across her bow, a boat goes astern at this throttle while she turns away: a hull pressed
-/// against another cannot swing about her middle, and pushing on only pins her there.
-constexpr float BOAT_CLEARING_THROTTLE = -0.3f;
-
-float DepthAt(Vector3 point) {
-    return WaterLevel::Sound(point).depth;
-}
-
-/// Other than `own`, lying within `BOAT_BERTH` of the point.
-bool BoatAt(Vector3 point, const Vehicle& own) {
-    if (!ActorManager::instance) return false;
-    return std::ranges::any_of(ActorManager::instance->vehicles, [&](const Ref<Vehicle>& other) {
-        return other && other.Get() != &own && dynamic_cast<const Boat*>(other.Get()) &&
-               Distance(Extensions::ToGround(other->Object().Position()), Extensions::ToGround(point)) < BOAT_BERTH;
-    });
-}
-
-/// Another boat lies where this one's bow would be a hull's length on.
-bool BoatAcrossTheBow(const Vehicle& boat) {
-    const Vector3 forward = Extensions::ToGround(boat.Object().Forward()).Normalized();
-    return BoatAt(boat.Object().Position() + forward * BOAT_BERTH, boat);
-}
-
-bool OpenWaterBetween(Vector3 from, Vector3 to, float least) {
-    const int soundings =
-        Min(MAX_OPEN_WATER_SOUNDINGS,
-            CeilToInt(Distance(Extensions::ToGround(from), Extensions::ToGround(to)) / OPEN_WATER_SPACING));
-    for (int i = 1; i <= soundings; ++i)
-        if (DepthAt(Lerp(from, to, static_cast<float>(i) / static_cast<float>(soundings))) < least) return false;
-    return true;
-}
-
-/// Where a boat heads, how far the water ahead is open, and whether shallows lie close beside it.
-struct Course {
-    Vector3 heading;
-    /// Infinite where it is open as far as the boat feels.
-    float open = 0;
-    bool narrow = false;
-};
-
-/// Of the headings near the one wanted, the nearest along which the water stays open for `reach`, or failing that
-/// for half of it; else the one toward the deepest water.
-Course FeelForWater(const Vehicle& boat, Vector3 wanted, float reach, float depth) {
-    const Vector3 position = boat.Object().Position();
-    // Deep water, or deeper than where the boat lies already, as when she leaves a mooring in the shallows.
-    const float least = Min(BOAT_SAFE_DEPTH, depth + BOAT_DEEPENING);
-    const auto opens = [&](Vector3 heading, float distance) {
-        const Vector3 far = position + heading * distance, near = position + heading * (distance / 2);
-        return DepthAt(far) >= least && DepthAt(near) >= least && !BoatAt(far, boat) && !BoatAt(near, boat);
-    };
-    Course course{.heading = wanted};
-    for (const float distance : {reach, reach / 2}) {
-        for (const float angle : BOAT_FEELER_ANGLES) {
-            const Vector3 heading = Quaternion::Euler(0, angle, 0) * wanted;
-            if (!opens(heading, distance)) continue;
-            course.heading = heading;
-            course.open = distance == reach ? INFINITE : distance;
-            break;
-        }
-        if (course.open > 0) break;
-    }
-    if (course.open == 0) {
-        float deepest = -INFINITE;
-        for (const float angle : BOAT_FEELER_ANGLES) {
-            const Vector3 heading = Quaternion::Euler(0, angle, 0) * wanted;
-            if (const float found = DepthAt(position + heading * (reach / 2)); found > deepest)
-                std::tie(deepest, course.heading) = std::pair(found, heading);
-        }
-    }
-    const Vector3 side = Cross(Vector3::UP, course.heading) * BOAT_NARROWS_REACH;
-    course.narrow = DepthAt(position + side) < BOAT_SAFE_DEPTH || DepthAt(position - side) < BOAT_SAFE_DEPTH;
-    return course;
-}
-
-/// Along the shore from a landing, nearest first, a landing of its own that no other boat lies at.
-std::optional<Vector3> FreeBerthBeside(Vector3 landing, Vector3 approach, const Vehicle& boat) {
-    const Vector3 along = Cross(Vector3::UP, approach).Normalized() * BERTH_STEP;
-    for (int step = 1; step <= BERTHS_A_SIDE; ++step) {
-        for (const float side : {1.0f, -1.0f}) {
-            const Vector3 offshore = landing - approach.Normalized() * BERTH_STEP + along * (side * step);
-            if (DepthAt(offshore) < BOAT_SAFE_DEPTH) continue;
-            const Vector3 berth =
-                PathfindingManager::ShallowsToward(offshore, offshore + approach.Normalized() * (2 * BERTH_STEP));
-            if (!BoatAt(berth, boat) && PathfindingManager::IsLanding(berth)) return berth;
-        }
-    }
-    return std::nullopt;
-}
 
 float Reach(float minDistance, float speedGain, const Vehicle& vehicle) {
     return Max(minDistance, vehicle.Velocity().Length() * speedGain);
@@ -201,7 +81,7 @@ Vector2 AiActorController::CarInput() {
     const Vehicle* vehicle = RiddenVehicle();
     if (!hasPath || !vehicle) return {};
     if (waitForPlayer) return {0, -vehicle->LocalVelocity().z};
-    return typeid(*vehicle) == typeid(Tank) ? GetTankInput() : GetCarInput();
+    return Is<Tank>(*vehicle) ? GetTankInput() : GetCarInput();
 }
 
 Vector2 AiActorController::SteerAroundBlocker(const Vehicle& vehicle) const {
@@ -278,23 +158,26 @@ Vector2 AiActorController::BoatInput() {
         return {Clamp(Dot(toCorner, Object().Right()), -1, 1), BOAT_REVERSE_THROTTLE};
     }
     if (delta == Vector3::ZERO) return {};
-    const float depth = WaterLevel::Sound(position).depth;
+    const BattleWaters waters(*boat);
+    const WaterSoundings soundings(waters);
+    const float depth = soundings.Depth(position);
     const float speed = boat->Velocity().Length();
     if (LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
-        PathfindingManager::WithinReachOnFoot(position, MAX_ENTER_SEAT_DISTANCE) && depth < BOAT_LANDING_DEPTH) {
+        OnFoot::WithinReach(position, MAX_ENTER_SEAT_DISTANCE) && depth < BOAT_LANDING_DEPTH) {
         NextWaypoint();
         return BoatInput();
     }
     if (!berthSought && LastWaypoint() && delta.Length() < BOAT_LANDING_APPROACH &&
-        BoatAt(path->vectorPath.back(), *boat)) {
+        soundings.BoatAt(path->vectorPath.back())) {
         // Another boat lies at the landing: beside her, where soldiers wade ashore as well.
         berthSought = true;
-        if (const auto berth = FreeBerthBeside(path->vectorPath.back(), delta, *boat)) path->vectorPath.back() = *berth;
+        if (const auto berth = soundings.FreeBerthBeside(path->vectorPath.back(), delta))
+            path->vectorPath.back() = *berth;
     }
     const Vector3 corner = path->vectorPath[waypoint];
     // Back toward the leg and along it, rather than straight for its end from wherever the boat was pushed: the leg
     // runs over water that the boats' graph knows to be open.
-    const float reach = Clamp(speed * BOAT_FEELER_TIME, BOAT_FEELER_MIN, BOAT_FEELER_MAX);
+    const float reach = soundings.FeelerReach(speed);
     const Vector3 along = Extensions::ToGround(corner - lastWaypoint).Normalized();
     const Vector3 steeringPoint =
         LastWaypoint() || along == Vector3::ZERO
@@ -302,8 +185,9 @@ Vector2 AiActorController::BoatInput() {
             : SMath::LineSegmentVsPointClosest(lastWaypoint, corner, position + along * reach);
     const Vector3 toSteeringPoint = Extensions::ToGround(steeringPoint - position);
     const Vector3 wanted =
-        toSteeringPoint.Length() > BOAT_FEELER_MIN ? toSteeringPoint.Normalized() : delta.Normalized();
-    const Course course = FeelForWater(*boat, wanted, LastWaypoint() ? Min(reach, delta.Length()) : reach, depth);
+        toSteeringPoint.Length() > soundings.settings.feelerMin ? toSteeringPoint.Normalized() : delta.Normalized();
+    const WaterSoundings::Course course =
+        soundings.FeelAhead(position, wanted, LastWaypoint() ? Min(reach, delta.Length()) : reach, depth);
 
     const Vector3 direction = course.heading;
     const float ahead = Dot(direction, Object().Forward());
@@ -313,7 +197,7 @@ Vector2 AiActorController::BoatInput() {
     const float abeam = towardCorner > 0 ? std::sqrt(Max(0, 1 - Square(towardCorner))) : 1;
     float wantedSpeed = abeam > 0 ? BOAT_TURN_RATE * delta.Length() / (2 * abeam) : INFINITE;
     if (!LastWaypoint() && wantedSpeed < speed &&
-        OpenWaterBetween(position, path->vectorPath[waypoint + 1], Min(depth, BOAT_SAFE_DEPTH))) {
+        soundings.OpenBetween(position, path->vectorPath[waypoint + 1], Min(depth, soundings.settings.safeDepth))) {
         // A point it would circle: on to the next, as it would after passing close by, where the water between is open.
         NextWaypoint();
         return BoatInput();
@@ -327,10 +211,11 @@ Vector2 AiActorController::BoatInput() {
     // Slow where shallows lie close ahead or beside the hull, so that it can stop or turn before running aground.
     wantedSpeed = Min(wantedSpeed, course.open * BOAT_LANDING_SLOWING);
     if (course.narrow) wantedSpeed = Min(wantedSpeed, BOAT_NARROWS_SPEED);
-    if (depth < BOAT_SAFE_DEPTH) wantedSpeed = Min(wantedSpeed, BOAT_SHALLOWS_SPEED);
+    if (depth < soundings.settings.safeDepth) wantedSpeed = Min(wantedSpeed, BOAT_SHALLOWS_SPEED);
     wantedSpeed = Max(wantedSpeed, BOAT_MIN_SPEED);
     float throttle = ahead < 0 ? Clamp(ahead, -1, 0) : Clamp((wantedSpeed - speed) * BOAT_SPEED_GAIN, -1, 1);
-    if (BoatAcrossTheBow(*boat)) throttle = Min(throttle, BOAT_CLEARING_THROTTLE);
+    if (soundings.BoatAcrossTheBow(position, boat->Object().Forward()))
+        throttle = Min(throttle, BOAT_CLEARING_THROTTLE);
     return {steering, throttle};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core.h"
 #include "engine/navigation/seeker.h"
 #include "foundation/geometry.h"
+#include "foundation/on_foot.h"
 #include "vehicles/vehicle.h"
 
 namespace anvil {
@@ -35,7 +36,7 @@ void AiActorController::Goto(Vector3 targetPoint) {
         if (!edge) {
             // Off the water that boats steer on, in the shallows near a shore: on along the way it has, if any, or
             // out here if soldiers can wade ashore.
-            if (!hasPath && PathfindingManager::WithinReachOnFoot(PathPosition(), MAX_ENTER_SEAT_DISTANCE)) {
+            if (!hasPath && OnFoot::WithinReach(PathPosition(), MAX_ENTER_SEAT_DISTANCE)) {
                 lastGotoPoint = targetPoint;
                 landed = true;
             }

@@ -1,9 +1,10 @@
 #include "actors/actor.h"
 #include "actors/spawn_point.h"
 #include "ai/ai_actor_controller.h"
-#include "ai/pathfinding_manager.h"
 #include "ai/squad.h"
 #include "engine/core.h"
+#include "foundation/kind.h"
+#include "foundation/on_foot.h"
 #include "player/fps_actor_controller.h"
 #include "vehicles/boat.h"
 #include "vehicles/seat.h"
@@ -122,8 +123,7 @@ void AiActorController::TakeTheWheel(const Vehicle& vehicle) {
     }
     // Left in the shallows by a helmsman of another squad, a boat takes this one on only where the water serves its
     // goal; otherwise it would land them again where they are, at once.
-    if (Is<Boat>(vehicle) &&
-        PathfindingManager::WithinReachOnFoot(vehicle.Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
+    if (Is<Boat>(vehicle) && OnFoot::WithinReach(vehicle.Object().Position(), MAX_ENTER_SEAT_DISTANCE)) {
         SpawnPoint* goal = BoatGoal(vehicle);
         if (!goal) {
             squad->ExitVehicle();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/vector.h"
+#include "foundation/on_foot.h"
+#include "vehicles/water_level.h"
 
 namespace anvil {
 
@@ -93,8 +97,8 @@ struct AiConstants {
     static constexpr int GRAPH_MASK_CAR = 4;
 
     // Boarding and getting unstuck.
-    static constexpr float MAX_VEHICLE_DISTANCE = 150;
-    static constexpr float MAX_ENTER_SEAT_DISTANCE = 4;
+    static constexpr float MAX_VEHICLE_DISTANCE = OnFoot::MAX_VEHICLE_DISTANCE;
+    static constexpr float MAX_ENTER_SEAT_DISTANCE = OnFoot::MAX_ENTER_SEAT_DISTANCE;
     static constexpr float GET_IN_PLAYER_VEHICLE_RANGE = 8;
     static constexpr float TRANSPORT_EXIT_AND_WALK_MAX_DISTANCE = 40;
     static constexpr float VEHICLE_STUCK_DISTANCE = 0.4f;
@@ -137,6 +141,17 @@ struct AiConstants {
     /// and slide back off it into the deep.
     static constexpr float BOAT_LANDING_APPROACH = 15;
     static constexpr float BOAT_LANDING_DEPTH = 1.5f;
+    /// A boat takes a narrow channel (`SoundingSettings::narrowsReach`) at this speed.
+    static constexpr float BOAT_NARROWS_SPEED = 5;
+    /// Over water shallower than `SoundingSettings::safeDepth`, a boat goes no faster than this: at a walk, so that she
+    /// neither runs up the strand nor knocks her hull on the bed.
+    static constexpr float BOAT_SHALLOWS_SPEED = 2.5f;
+    /// A landed boat that drifts back is held no harder than her engine brakes her astern, so that she is not driven
+    /// up the bank.
+    static constexpr float BOAT_HOLDING_THROTTLE = 0.15f;
+    /// With another boat lying across her bow, a boat goes astern at this throttle while she turns away: a hull pressed
+    /// against another cannot swing about her middle, and pushing on only pins her there.
+    static constexpr float BOAT_CLEARING_THROTTLE = -0.3f;
 
     // Flying.
     static constexpr float HELICOPTER_ATTACK_RANGE = 200;
@@ -145,6 +160,33 @@ struct AiConstants {
     static constexpr float HELICOPTER_HEIGHT_EXTRAPOLATION_TIME = 3;
     static constexpr float HELICOPTER_MAX_PITCH = 25;
     static constexpr float HELICOPTER_MAX_ROLL = 25;
+};
+
+/// How a boat sounds the water round her (`WaterSoundings`), in metres, seconds and degrees. The rest of what a boat's
+/// helm goes by is with the driving in `AiConstants`.
+struct SoundingSettings {
+    /// A boat runs at any speed in water this deep. Shallower water, down to what floats the hull, it enters only where
+    /// it lands and where it lies moored, and leaves for deeper.
+    float safeDepth = WaterLevel::WADING_DEPTH;
+    /// How far ahead a boat feels for shallows: the way it covers in this many seconds, within bounds. At full speed
+    /// that is about as far as it runs on with the throttle shut.
+    float feelerTime = 1.8f;
+    float feelerMin = 6;
+    float feelerMax = 24;
+    /// Leaving shallows, a boat heads only where the water is at least this much deeper than where she lies.
+    float deepening = 0.1f;
+    /// Headings tried, in degrees off the one wanted, nearest first.
+    std::array<float, 9> feelerAngles{0, 25, -25, 50, -50, 80, -80, 120, -120};
+    /// Shallows this far to either side of the hull's middle make a narrow channel.
+    float narrowsReach = 4;
+    /// Between soundings along a way across open water, and the most soundings taken.
+    float openWaterSpacing = 4;
+    int maxOpenWaterSoundings = 16;
+    /// Another boat lies this near a point: no boat runs into her there, nor lands on top of her.
+    float berth = 4;
+    /// How far along the shore beside a landing taken by another boat one looks for a free one, on either side.
+    float berthStep = 2 * berth;
+    int berthsASide = 3;
 };
 
 }  // namespace anvil

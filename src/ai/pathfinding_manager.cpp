@@ -19,8 +19,6 @@ constexpr float LANDING_STEP = 1;
 constexpr float MAX_LANDING_RUN = 20;
 /// How far along the shore a boat looks for a better landing than the nearest.
 constexpr float LANDING_SEARCH_RADIUS = 60;
-/// The middle of a standing soldier, above his feet.
-constexpr float SOLDIER_WAIST = 1;
 
 }  // namespace
 
@@ -84,7 +82,7 @@ std::optional<Vector3> PathfindingManager::LandingFor(Vector3 point, Vector3 fro
 }
 
 bool PathfindingManager::IsLanding(Vector3 point) {
-    return WithinReachOnFoot(point, AiConstants::MAX_ENTER_SEAT_DISTANCE) &&
+    return OnFoot::WithinReach(point, AiConstants::MAX_ENTER_SEAT_DISTANCE) &&
            WaterLevel::Sound(point).depth < AiConstants::BOAT_LANDING_DEPTH;
 }
 
@@ -105,12 +103,6 @@ Vector3 PathfindingManager::ShallowsToward(Vector3 edge, Vector3 point) {
         landing += step;
     }
     return landing;
-}
-
-bool PathfindingManager::WithinReachOnFoot(Vector3 point, float reach) {
-    const NavGraph* land = NavigationHost::active ? NavigationHost::active->Graph(INFANTRY_GRAPH) : nullptr;
-    const NavNode* node = land ? land->NearestNode(point) : nullptr;
-    return node && Distance(node->ClosestPoint(point) + Vector3::UP * SOLDIER_WAIST, point) < reach;
 }
 
 Routine PathfindingManager::PenalizeNode(NavNode* node) {

@@ -6,6 +6,7 @@
 
 #include "engine/navigation/path.h"
 #include "engine/scene/component.h"
+#include "foundation/on_foot.h"
 
 namespace anvil {
 
@@ -13,11 +14,6 @@ class GridGraph;
 class NavigationHost;
 class NavMeshGraph;
 class NavNode;
-
-/// The place of each graph in a battle scene's `NavigationHost`.
-inline constexpr int INFANTRY_GRAPH = 0;
-inline constexpr int BOAT_GRAPH = 1;
-inline constexpr int CAR_GRAPH = 2;
 
 /// Makes bots shun the spots where soldiers have just died. It stands beside the `NavigationHost`.
 class PathfindingManager : public Component {
@@ -46,8 +42,6 @@ public:
     static bool IsLanding(Vector3 point);
     /// From a point of that edge on toward `point`, as far as the water stays deep enough to wade in from a boat.
     static Vector3 ShallowsToward(Vector3 edge, Vector3 point);
-    /// Whether a soldier can walk up to within `reach` of the point, as measured from his middle.
-    static bool WithinReachOnFoot(Vector3 point, float reach);
     Routine PenalizeNode(NavNode* node);
 
     void OnCreate() override { instance = this; }

@@ -8,6 +8,7 @@
 #include "ai/ai_actor_controller.h"
 #include "engine/core.h"
 #include "foundation/geometry.h"
+#include "foundation/kind.h"
 #include "vehicles/boat.h"
 #include "vehicles/seat.h"
 #include "vehicles/vehicle.h"
@@ -228,8 +229,7 @@ void Squad::UpdateVehicleStatus() {
 bool Squad::LeftWithoutUs(const Vehicle& vehicle) const {
     const Actor* driver = vehicle.Driver();
     const auto drives = [&](const auto& member) { return member->actor.Get() == driver; };
-    return AiActorController::Is<Boat>(vehicle) && driver && !vehicle.IsStill() &&
-           std::ranges::none_of(members, drives);
+    return Is<Boat>(vehicle) && driver && !vehicle.IsStill() && std::ranges::none_of(members, drives);
 }
 
 }  // namespace anvil

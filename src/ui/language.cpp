@@ -12,7 +12,7 @@ bool Language::IsChinese() {
     return Device::Current().Language() == SystemLanguage::Chinese;
 }
 
-std::string TwoLanguageText::Local() const {
+const std::string& Words::Local() const {
     return Language::IsChinese() ? chinese : english;
 }
 

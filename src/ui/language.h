@@ -27,13 +27,13 @@ public:
     void OnFirstFrame() override;
 };
 
-/// A text of the game's own that code shows, in both languages. It reads as the one for the device's language.
-struct TwoLanguageText {
-    const char* chinese;
-    const char* english;
+/// A text of the game's own in both languages, authored on a screen or shown by code.
+struct Words {
+    std::string chinese;
+    std::string english;
 
-    std::string Local() const;
-    operator std::string() const { return Local(); }
+    /// In the device's language.
+    const std::string& Local() const;
 };
 
 /// Shows its object only while the dropdown above it has the value `item`.

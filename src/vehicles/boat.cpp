@@ -2,11 +2,10 @@
 
 #include "actors/actor.h"
 #include "actors/actor_controller.h"
-#include "ai/ai_tuning.h"
-#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "foundation/on_foot.h"
 #include "foundation/sight.h"
 #include "net/room/battle_server.h"
 #include "player/fps_actor_controller.h"
@@ -44,8 +43,7 @@ void Boat::CheckAdrift() {
     const bool awaited = AwaitsThePlayer();
     // Bots never take again one they gave up as stuck, nor one run up the beach out of the water or tipped on a bank.
     const bool takeable =
-        !stuck && inWater && !Tipped() &&
-        PathfindingManager::WithinReachOnFoot(Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE);
+        !stuck && inWater && !Tipped() && OnFoot::WithinReach(Object().Position(), OnFoot::MAX_ENTER_SEAT_DISTANCE);
     if (!spawner || !spawner->ReplacesLosses() || BattleServer::IsNetwork() || dead || !IsEmpty() || takeable ||
         awaited) {
         adriftTime = 0;
@@ -61,11 +59,10 @@ bool Boat::AwaitsThePlayer() {
     // Once killed, he comes back elsewhere.
     if (leftByPlayer && leftByPlayer->dead) leftByPlayer = nullptr;
     const Actor* player = FpsActorController::instance ? FpsActorController::instance->actor.Get() : nullptr;
-    if (!player || player->dead ||
-        Distance(player->Position(), Object().Position()) >= AiConstants::MAX_VEHICLE_DISTANCE)
+    if (!player || player->dead || Distance(player->Position(), Object().Position()) >= OnFoot::MAX_VEHICLE_DISTANCE)
         return false;
     // He may come back for the one he left, wherever she lies, and wade out further than a bot's way goes.
-    return player == leftByPlayer || WithinReachOnFoot();
+    return player == leftByPlayer || DoorwayWithinReachOnFoot();
 }
 
 bool Boat::Tipped() const {

@@ -6,15 +6,12 @@
 #include "actors/actor.h"
 #include "actors/actor_manager.h"
 #include "actors/hitbox.h"
-#include "ai/ai_tuning.h"
-#include "ai/pathfinding_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/nav_graph.h"
-#include "engine/navigation/navigation_host.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/geometry.h"
+#include "foundation/on_foot.h"
 #include "net/room/battle_server.h"
 #include "net/sync/syncable_vehicle.h"
 #include "ui/battle/ingame_ui.h"
@@ -27,8 +24,6 @@ namespace {
 constexpr float STILL_SPEED = 0.2f;
 constexpr float MIN_BLOCK_SENSOR_LENGTH = 0.1f;
 constexpr int MAX_RAM_HITS = 16;
-/// The middle of a standing soldier, above his feet, from which his reach counts.
-constexpr float SOLDIER_MIDDLE = 1;
 
 }  // namespace
 
@@ -125,13 +120,9 @@ Vector3 Vehicle::NearestEntry(Vector3 point) const {
     return nearest;
 }
 
-bool Vehicle::WithinReachOnFoot() const {
-    const NavGraph* land = NavigationHost::active ? NavigationHost::active->Graph(INFANTRY_GRAPH) : nullptr;
-    const Vector3 position = Object().Position();
-    const NavNode* node = land ? land->NearestNode(position) : nullptr;
-    if (!node) return false;
-    const Vector3 middle = node->ClosestPoint(position) + Vector3::UP * SOLDIER_MIDDLE;
-    return Distance(middle, NearestEntry(middle)) < AiConstants::MAX_ENTER_SEAT_DISTANCE;
+bool Vehicle::DoorwayWithinReachOnFoot() const {
+    const std::optional<Vector3> middle = OnFoot::StandingMiddle(Object().Position());
+    return middle && Distance(*middle, NearestEntry(*middle)) < OnFoot::MAX_ENTER_SEAT_DISTANCE;
 }
 
 void Vehicle::Retire() {

@@ -120,10 +120,10 @@ public:
     Vector3 ExitPosition(const Seat& seat, const Actor& leaver) const;
     /// The point of a seat's doorway nearest `point`, where a soldier standing there gets in.
     Vector3 NearestEntry(Vector3 point) const;
-    /// Whether a soldier can walk or wade up to within `AiConstants::MAX_ENTER_SEAT_DISTANCE` of a seat's doorway, as
+    /// Whether a soldier can walk or wade up to within `OnFoot::MAX_ENTER_SEAT_DISTANCE` of a seat's doorway, as
     /// measured from his middle on the walkers' ground nearest the vehicle: the player's reach. Bots, who walk no
-    /// further than their way goes and board from the vehicle's position, are offered less.
-    bool WithinReachOnFoot() const;
+    /// further than their way goes and board from the vehicle's position, are offered less (`OnFoot::WithinReach`).
+    bool DoorwayWithinReachOnFoot() const;
     /// For `Seat` alone.
     void OccupantEntered(Seat* seat);
     void OccupantLeft(Seat* seat, Actor* leaver);

@@ -2,11 +2,11 @@
 
 #include "ai/bot_test.h"
 #include "ai/forced_ai_target.h"
-#include "ai/pathfinding_manager.h"
 #include "bench/boat_meter.h"
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
+#include "foundation/on_foot.h"
 #include "foundation/sight.h"
 #include "vehicles/boat.h"
 #include "vehicles/mounted_weapon.h"
@@ -217,7 +217,7 @@ TEST_F(ChannelTest, UnderASteepBankABoatLandsAlongTheShoreWhereSoldiersCanWadeOu
     EXPECT_FALSE(boat.stuck) << "it landed, rather than running into the cliff until it gave up";
     RunSeconds(5);
     EXPECT_GT(boat.Object().Position().z, 0) << "it crossed";
-    EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+    EXPECT_TRUE(OnFoot::WithinReach(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
         << "the next squad can take it";
 }
 
@@ -249,8 +249,7 @@ TEST_F(ChannelTest, ABoatThatAnotherBlocksAtALandingTurnsClearOfHerAndSailsOrLan
             continue;
         }
         EXPECT_GT(GroundDistance(boat.Object().Position(), other.Object().Position()), 2.5f) << "not on top of her";
-        EXPECT_TRUE(
-            PathfindingManager::WithinReachOnFoot(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
+        EXPECT_TRUE(OnFoot::WithinReach(boat.Object().Position(), AiConstants::MAX_ENTER_SEAT_DISTANCE))
             << "landed where the next squad can wade out to her";
     }
 }

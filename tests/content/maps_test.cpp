@@ -10,6 +10,7 @@
 #include "engine/navigation/seeker.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "foundation/on_foot.h"
 #include "support/engine/engine_test.h"
 
 namespace anvil {
@@ -39,7 +40,7 @@ protected:
 
     /// Whether a soldier can wade from there to ground within the boarding rule's reach, and walk on it to the flag.
     bool WadesAndWalksTo(Vector3 from, const CapturePoint& flag) {
-        if (!PathfindingManager::WithinReachOnFoot(from, AiConstants::MAX_ENTER_SEAT_DISTANCE)) return false;
+        if (!OnFoot::WithinReach(from, AiConstants::MAX_ENTER_SEAT_DISTANCE)) return false;
         if (!walker) walker = SceneObject::Create("Walker").Add<Seeker>();
         const Vector3 goal = flag.Object().Position();
         const PathPtr path = walker->StartPath(from, goal, AiConstants::GRAPH_MASK_ON_FOOT);

@@ -9,6 +9,7 @@
 #include "foundation/color_scheme.h"
 #include "net/online_battle.h"
 #include "player/fps_actor_controller.h"
+#include "ui/quality_level_settings.h"
 #include "weapons/grenade_projectile.h"
 #include "weapons/weapon.h"
 
@@ -109,6 +110,12 @@ TEST_F(SoldierSyncTest, AHitIsReportedAndOnlyTheServersAnswerKills) {
     RunSeconds(1);
     EXPECT_EQ(foe.health, 100);
     EXPECT_TRUE(IsNear(foe.Position(), RED_HOME, 15));
+}
+
+TEST_F(SoldierSyncTest, ARecordsWoundBleedsAsAHitOfItsDamageOffline) {
+    QualityLevelSettings::ApplyQualitySettings(QualityLevelSettings::Level::Normal);
+    Hit(ME, FOE, 300, 40);
+    EXPECT_EQ(BloodParticle::Live(), 30) << "a drop for every 10 of damage";
 }
 
 TEST_F(SoldierSyncTest, BlastsApplyToTheirFirstSixtyNineVictims) {

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "actors/actor.h"
 #include "actors/body_effects.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
+#include "foundation/color_scheme.h"
 #include "player/environment/decal_manager.h"
 #include "player/fps_actor_controller.h"
 #include "support/battle_test.h"
@@ -62,6 +64,34 @@ TEST_F(Blood, AFloodShowsNoMoreDropsThanTheBoundsAndDrawsAsManyRandomNumbersAsEv
     EXPECT_EQ(BloodParticle::Live(), 0);
     DecalManager::AllocBloodDrop(point, {}, 1);
     EXPECT_EQ(BloodParticle::Live(), 1) << "once they have landed, blood shows again";
+}
+
+TEST_F(Blood, AWoundShedsADropForEveryTenOfDamageButNoMoreThanCanBeginInAFrame) {
+    StartBattle();
+    QualityLevelSettings::ApplyQualitySettings(QualityLevelSettings::Level::Normal);
+    const Vector3 point = FpsActorController::instance->Object().Position();
+    struct Case {
+        float damage;
+        int drops;
+    };
+    const Case cases[] = {{0.5f, 1},
+                          {25, 3},
+                          {300, 30},
+                          {1e30f, DecalManager::MAX_BLOOD_DROPS_PER_FRAME},
+                          {INFINITY, DecalManager::MAX_BLOOD_DROPS_PER_FRAME},
+                          {0, 0},
+                          {-40, 0},
+                          {NAN, 0}};
+    for (const auto& [damage, drops] : cases) {
+        DecalManager::Bleed(point, {}, 1, damage);
+        EXPECT_EQ(BloodParticle::Live(), drops) << damage;
+        RunSeconds(BloodParticle::LIFETIME + 0.5f);
+    }
+
+    // A soldier's wound offline goes by the same rule as a record's online.
+    Actor& soldier = SpawnSoldier(TEAM_RED, point + Vector3::RIGHT);
+    soldier.Damage(300, 0, true, soldier.CenterPosition(), Vector3::FORWARD, {}, nullptr, 0);
+    EXPECT_EQ(BloodParticle::Live(), 30);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ SceneObject& NamedMarker() {
 
 TEST_F(GuidanceTest, TheNextFlagIsMarkedAndItsCaptureIsTold) {
     constexpr Vector3 MILL(0, 0, -40);
-    StartBattle({.build = [&] { AddCapturePoint(MILL, TEAM_RED).Object().Add<PlaceName>(ui::Words{"Mill", "Mill"}); }});
+    StartBattle({.build = [&] { AddCapturePoint(MILL, TEAM_RED).Object().Add<PlaceName>(Words{"Mill", "Mill"}); }});
     Deploy();
     EXPECT_TRUE(Shows("Mill 40 m")) << "though it lies behind him";
     EXPECT_FALSE(Shows("CAPTURING"));

@@ -116,7 +116,7 @@ TEST_F(LobbyTest, TheBundledDocumentsOpenEveryClassAndFindNoServer) {
     EXPECT_EQ(BattleServer::SelectedArms, 0);
 
     Tap("Match Button");
-    EXPECT_TRUE(Shows(UIInfantrySelectPanel::NO_GATEWAY));
+    EXPECT_TRUE(Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()));
     EXPECT_FALSE(Reaches("Match Button"));
     Confirm();
     EXPECT_TRUE(Reaches("Match Button"));
@@ -166,9 +166,9 @@ TEST_F(QueueTest, AGatewayThatFallsSilentAfterTheLoginIsGivenUpAndDialledAgain) 
     // A call has 10 s of the clock, and the watcher sweeps the calls each second of it.
     clock.Advance(std::chrono::seconds(9));
     RunSeconds(1);
-    EXPECT_FALSE(Shows(UIInfantrySelectPanel::NO_GATEWAY));
+    EXPECT_FALSE(Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()));
     clock.Advance(std::chrono::seconds(2));
-    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()); }, 1));
     EXPECT_FALSE(Shows(UIInfantrySelectPanel::SERVER_FULL));
     EXPECT_TRUE(WaitUntil([&] { return !gateway.Server().IsOpen(0); })) << "the link is ended";
     Confirm();
@@ -229,7 +229,7 @@ TEST_F(ReturningGatewayTest, WhileItIsDownMatchSaysWhyAndOnceItIsBackMatchReache
     ASSERT_TRUE(WatcherGivesUp());
 
     Tap("Match Button");
-    ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }));
+    ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()); }));
     EXPECT_TRUE(Shows("Cannot reach the server."));
     EXPECT_EQ(GatewayServer::ins->RetryTimes, 1) << "dialled again";
     Confirm();

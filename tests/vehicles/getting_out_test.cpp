@@ -116,7 +116,7 @@ TEST_F(GettingOutTest, ThePlayersBoatIsNotTakenWhileHeCanWadeOutToItOrComeBackFo
     lookAway();
     const Ref<Boat> boat = dynamic_cast<Boat*>(mooring->lastSpawnedVehicle.Get());
     ASSERT_TRUE(boat);
-    EXPECT_TRUE(boat->WithinReachOnFoot());
+    EXPECT_TRUE(boat->DoorwayWithinReachOnFoot());
     RunSeconds(Boat::ADRIFT_TIME + 5);
     ASSERT_TRUE(boat) << "he can wade out to it";
 
@@ -130,7 +130,7 @@ TEST_F(GettingOutTest, ThePlayersBoatIsNotTakenWhileHeCanWadeOutToItOrComeBackFo
     boat->anchored = false;
     RunSeconds(Boat::ADRIFT_TIME + 5);
     ASSERT_TRUE(boat) << "he may come back for it";
-    EXPECT_FALSE(boat->WithinReachOnFoot());
+    EXPECT_FALSE(boat->DoorwayWithinReachOnFoot());
     Player().Object().SetPosition({150, LAND, -150});
     EXPECT_TRUE(RunUntil([&] { return !boat; }, Boat::ADRIFT_TIME + 2)) << "once he has gone";
 }

@@ -3,6 +3,7 @@
 #include "bench/bot_battle.h"
 #include "content/maps/maps.h"
 #include "engine/physics/physics.h"
+#include "foundation/on_foot.h"
 #include "vehicles/boat.h"
 #include "vehicles/helicopter.h"
 #include "vehicles/vehicle_test.h"
@@ -52,7 +53,7 @@ TEST_P(VehiclesOnMapTest, BotsCanWadeOutToEveryBoatAndSteerItToTheShoreByAFlag) 
         const Vector3 at = PositionOf(*vehicle);
         SCOPED_TRACE(Format("boat at {}, {}", at.x, at.z));
         EXPECT_TRUE(vehicle->AiShouldEnter());
-        EXPECT_TRUE(PathfindingManager::WithinReachOnFoot(at, AiConstants::MAX_ENTER_SEAT_DISTANCE));
+        EXPECT_TRUE(OnFoot::WithinReach(at, AiConstants::MAX_ENTER_SEAT_DISTANCE));
 
         int landings = 0;
         for (const CapturePoint* flag : Scenes::FindAll<CapturePoint>()) {

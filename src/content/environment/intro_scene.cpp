@@ -109,7 +109,7 @@ void BuildIntroScene() {
     intro.Add<GotoMenu>();
     AddSound(intro, Sound::HelicopterFlyby);
     auto& splash = intro.Add<Splash>();
-    splash.presentsTextRenderer = AddLettering(title, ui::Words{"铁砧前线 呈献", "ANVIL FRONT PRESENTS"}.Local());
+    splash.presentsTextRenderer = AddLettering(title, Words{"铁砧前线 呈献", "ANVIL FRONT PRESENTS"}.Local());
     splash.overlay = ui::AddPlate(canvas, "Overlay", ui::Fill(), Color::BLACK);
     splash.helicopterSound = rotor;
     splash.helicopterVolume = {{0, 0}, {0.3f, 0.7f}, {0.75f, 0.7f}, {0.95f, 0}};

@@ -164,7 +164,7 @@ Level::Level(std::string name, const LandscapePlan& plan, GroundPaint paint, std
 
 void Level::AddSite(const Site& site, Color paving) {
     SceneObject& object = SceneObject::Create(site.name, landscape->Ground(site.at));
-    object.Add<PlaceName>(ui::Words{site.chineseName, site.name});
+    object.Add<PlaceName>(Words{site.chineseName, site.name});
     points.push_back(&AddCapturePoint(object, site.owner));
     furnishing.Lay(props::Paving(paving), site.at);
     if (site.owner >= 0) object.Add<GotoMe>().team = 1 - site.owner;

@@ -10,7 +10,7 @@ namespace anvil {
 /// What the player's screens call the spawn point on the same object.
 class PlaceName : public Component {
 public:
-    explicit PlaceName(ui::Words words) : words(std::move(words)) {}
+    explicit PlaceName(Words words) : words(std::move(words)) {}
 
     /// In the device's language; empty for a point that has no name.
     static std::string Of(const Component& point) {
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    ui::Words words;
+    Words words;
 };
 
 }  // namespace anvil

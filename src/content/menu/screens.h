@@ -29,7 +29,7 @@ void RegisterManagers();
 SceneObject& AddLogo(SceneObject& parent, Vector2 anchor, Vector2 offset);
 
 /// The small heading over a group of controls.
-Text& AddCaption(SceneObject& parent, const ui::Place& place, const ui::Words& words);
+Text& AddCaption(SceneObject& parent, const ui::Place& place, const Words& words);
 
 /// A picture of a battle scene for its card on the form.
 Sprite IslandPostcard();

@@ -4,10 +4,6 @@
 
 namespace anvil::ui {
 
-const std::string& Words::Local() const {
-    return Language::IsChinese() ? chinese : english;
-}
-
 RectTransform& SetPlace(SceneObject& object, const Place& place) {
     auto& layout = RectTransform::Of(object);
     layout.SetPivot(place.pivot);

@@ -13,6 +13,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "ui/language.h"
 
 /// Themed widgets for authoring screens. Each `Add...` makes a named child of `parent`, with the widget on it.
 ///
@@ -23,15 +24,6 @@ namespace anvil::ui {
 /// The sort orders of canvases that lie over the battle's, which stay below 100.
 inline constexpr int DIALOG_ORDER = 200;
 inline constexpr int BLOCKER_ORDER = 300;
-
-/// An authored text in both languages.
-struct Words {
-    std::string chinese;
-    std::string english;
-
-    /// In the device's language.
-    const std::string& Local() const;
-};
 
 RectTransform& SetPlace(SceneObject& object, const Place& place);
 

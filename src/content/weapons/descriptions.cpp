@@ -7,7 +7,7 @@
 namespace anvil {
 
 std::string DescribeWeapon(const std::string& name) {
-    static const std::map<std::string, ui::Words> lines = {
+    static const std::map<std::string, Words> lines = {
         {"RK-44", {"突击步枪，远近皆宜", "Assault rifle, good at any range"}},
         {"SL-DEFENDER", {"卡宾枪，射速高，后坐力小", "Carbine that fires fast and kicks little"}},
         {"76 EAGLE", {"泵动霰弹枪，近距离致命", "Pump shotgun, deadly at close range"}},

@@ -27,9 +27,6 @@ constexpr float CENTRE_HEIGHT = 0.98f;
 /// Keys start at the player's room id, so those of two players never meet while ids stay below this.
 constexpr int WAITING_KEY_STEP = 64;
 
-constexpr float DAMAGE_PER_BLOOD_DROP = 10;
-/// No wound bleeds more than one that takes a soldier's whole health, whatever damage a record claims.
-constexpr int MAX_BLOOD_DROPS = 10;
 constexpr float KILL_TEXT_SECONDS = 1;
 constexpr float VIGNETTE_AT_NO_HEALTH = 1.3f;
 constexpr float VIGNETTE_SECONDS = 6;
@@ -185,8 +182,7 @@ void SyncablePlayer::ApplyHit(SyncablePlayer* killer, float damage, int health) 
     soldier->health = static_cast<float>(health);
 
     const Vector3 wound = soldier->HasControl ? soldier->Object().Position() : mPositionEnd;
-    const int drops = std::min(CeilToInt(damage / DAMAGE_PER_BLOOD_DROP), MAX_BLOOD_DROPS);
-    for (int i = 0; i < drops; ++i) DecalManager::AllocBloodDrop(wound, Object().Forward(), soldier->team);
+    DecalManager::Bleed(wound, Object().Forward(), soldier->team, damage);
 
     // The dead are neither killed nor counted again, however often a record names them.
     if (health <= 0 && !soldier->dead) {

@@ -57,6 +57,15 @@ void DecalManager::AllocBloodDrop(Vector3 point, Vector3 baseVelocity, int team)
     drop->Require<Renderer>().OwnMaterial().color = ColorScheme::TeamColor(team);
 }
 
+int DecalManager::BloodDropsFor(float damage) {
+    if (!(damage > 0)) return 0;
+    return CeilToInt(Min(damage / DAMAGE_PER_BLOOD_DROP, MAX_BLOOD_DROPS_PER_FRAME));
+}
+
+void DecalManager::Bleed(Vector3 point, Vector3 baseVelocity, int team, float damage) {
+    for (int drops = BloodDropsFor(damage); drops > 0; --drops) AllocBloodDrop(point, baseVelocity, team);
+}
+
 void DecalManager::PushQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, DecalType type) {
     MeshData& data = decalMeshData[type];
     data.verts.resize(maxVerts);

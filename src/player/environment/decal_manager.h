@@ -32,9 +32,11 @@ public:
     static constexpr float BLOOD_LAUNCH_SPEED = 2;
     /// How far from the local player a hit still bleeds, along x and along y.
     static constexpr float BLOOD_RANGE = 10;
-    /// A hit shows a drop for every 10 health it takes, and a drop flies for 5 s: a squad of ten killed beside the
-    /// player sheds about 100 at once, and a long fight within his sight a few hundred. Past these bounds a drop is
-    /// not shown: more would cost memory and frame time, and show nothing new.
+    /// A wound sheds a drop for every 10 health it takes, offline and online alike: a 300-damage gun sheds 30.
+    static constexpr float DAMAGE_PER_BLOOD_DROP = 10;
+    /// A drop flies for 5 s: a squad of ten killed beside the player sheds about 100 at once, and a long fight within
+    /// his sight a few hundred. Past these bounds a drop is not shown: more would cost memory and frame time, and show
+    /// nothing new. So no wound sheds more than can begin in a frame, whatever damage a record claims.
     static constexpr int MAX_LIVE_BLOOD_DROPS = 256;
     static constexpr int MAX_BLOOD_DROPS_PER_FRAME = 128;
 
@@ -63,6 +65,10 @@ public:
     /// One drop in the team's colour, unless the quality is the lowest, the local player far away, or the drops in
     /// flight or begun in this frame at their bound.
     static void AllocBloodDrop(Vector3 point, Vector3 baseVelocity, int team);
+    /// The drops of a wound of that damage, each by `AllocBloodDrop`: none for no damage or for one that is not a
+    /// number.
+    static void Bleed(Vector3 point, Vector3 baseVelocity, int team, float damage);
+    static int BloodDropsFor(float damage);
 
     static void AddDecal(Vector3 /*point*/, Vector3 /*normal*/, float /*size*/, DecalType /*type*/) {}
     static bool CanSpawnDecal(Vector3 /*point*/, Vector3 /*up*/, Vector3 /*right*/, Vector3 /*normal*/) {

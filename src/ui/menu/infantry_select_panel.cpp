@@ -152,7 +152,7 @@ void UIInfantrySelectPanel::OnEnqueueReply(const RpcRespone& reply) {
     time = answer == QUEUED ? Time::Now() : 0;
     if (answer == QUEUED || answer == IGNORED) return;
     m_eMatchState = EMatchState::None;
-    if (!reply.ok) return UIManager::Instance()->ShowDialog(NO_GATEWAY);
+    if (!reply.ok) return UIManager::Instance()->ShowDialog(NO_GATEWAY.Local());
     UIManager::Instance()->ShowDialog(answer == FEATURE_CLOSED ? "功能关闭" : SERVER_FULL);
 }
 

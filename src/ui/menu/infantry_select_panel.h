@@ -71,8 +71,8 @@ public:
     /// The dialogs of a match that is not made: the gateway's own refusal or match error, and a gateway that is
     /// not configured, cannot be reached or does not answer in time.
     static constexpr const char* SERVER_FULL = "服务器爆满，请稍后再试，去玩玩单人版吧";
-    static constexpr TwoLanguageText NO_GATEWAY{"无法连接服务器，请检查网络后再试",
-                                                "Cannot reach the server. Please check the network and try again."};
+    static inline const Words NO_GATEWAY{"无法连接服务器，请检查网络后再试",
+                                         "Cannot reach the server. Please check the network and try again."};
     /// How long the match button waits for a gateway that is being dialled, on the clock: as long as a call is
     /// given for its answer.
     static constexpr float GATEWAY_WAIT = 10;
