@@ -94,7 +94,7 @@ TEST_F(GuidanceTest, TheNextFlagIsMarkedAndItsCaptureIsTold) {
 // The place far ahead keeps its marker in view, and the marker is laid over each control of a jeep's driver in turn.
 TEST_F(GuidanceTest, AMarkerLiesBeneathTheControlsAtEverySize) {
     StartBattle({.build = [&] {
-        AddCapturePoint({0, 0, 120}, TEAM_RED).Object().Add<PlaceName>(ui::Words{"Beach", "Beach"});
+        AddCapturePoint({0, 0, 120}, TEAM_RED).Object().Add<PlaceName>(Words{"Beach", "Beach"});
     }});
     const auto& jeep = VehicleTemplate(VehicleKind::Jeep).Instantiate({0, 0.4f, 0}, {}).Require<Vehicle>();
     const Vector3 seat = jeep.seats[0]->Object().Position();
