@@ -174,9 +174,18 @@ void PlayerFpParent::LeanCamera() {
         }
     }
 
+    // The probe passes through a hull that the head is already within its radius of, as a crouched body gets under
+    // the edge of one; the eye still stops short of it.
+    const Vector3 leant =
+        ClearPointToward(eye, eye + fpCameraParent->TransformDirection(offset), EyeClearance(), VIEW_SOLIDS);
+
     Vector3 angles = Vector3::BACK * (lean * LEAN_MAX_CAMERA_ROLL_ANGLE);
     if (!fpKickAction.Done()) angles += kickEuler * std::sin(PI * fpKickAction.Ratio());
-    view.SetLocalPose(fpCameraParent->InverseTransformPoint(eye) + offset, Quaternion::Euler(angles));
+    view.SetLocalPose(fpCameraParent->InverseTransformPoint(leant), Quaternion::Euler(angles));
+}
+
+float PlayerFpParent::EyeClearance() const {
+    return NearPlaneReach(*fpCamera) + EYE_CLEARANCE_MARGIN;
 }
 
 Vector3 PlayerFpParent::ClearEye() const {
@@ -184,8 +193,7 @@ Vector3 PlayerFpParent::ClearEye() const {
     // inside of. The eye stops under it, on the way up from the capsule's centre, which the walk keeps clear.
     const Vector3 eye = fpCameraParent->Position();
     if (!fpCamera->IsEnabled() || actor->IsSeated()) return eye;
-    const float clearance = NearPlaneReach(*fpCamera) + EYE_CLEARANCE_MARGIN;
-    return ClearPointToward(fpsController->Object().Position(), eye, clearance, VIEW_SOLIDS);
+    return ClearPointToward(fpsController->Object().Position(), eye, EyeClearance(), VIEW_SOLIDS);
 }
 
 void PlayerFpParent::LeanWeapons() {
