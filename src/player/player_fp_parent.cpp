@@ -36,8 +36,9 @@ constexpr float LEAN_WEAPON_SPEED = 2;
 /// What the eye keeps out of: the level and the vehicles. A head that leant only clear of the level would lean into a
 /// tank's hull.
 constexpr LayerMask VIEW_SOLIDS = FpsActorController::CAMERA_LAYER_MASK;
-/// Beyond the reach of the near plane, so that the picture does not graze what the eye stops at.
-constexpr float EYE_CLEARANCE_MARGIN = 0.02f;
+/// Beyond the reach of the near plane. Meshes stand a little proud of their colliders, a tank's skirts and glacis by up
+/// to 0.13 m, and the eye must stay out of those too.
+constexpr float EYE_CLEARANCE_MARGIN = 0.15f;
 
 /// The weapons rotate this much on recoil even while they are at rest.
 constexpr float RECOIL_REST_SHARE = 0.1f;
