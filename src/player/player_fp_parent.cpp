@@ -36,9 +36,9 @@ constexpr float LEAN_WEAPON_SPEED = 2;
 /// What the eye keeps out of: the level and the vehicles. A head that leant only clear of the level would lean into a
 /// tank's hull.
 constexpr LayerMask VIEW_SOLIDS = FpsActorController::CAMERA_LAYER_MASK;
-/// Beyond the reach of the near plane. Meshes stand a little proud of their colliders, a tank's skirts and glacis by up
-/// to 0.13 m, and the eye must stay out of those too.
-constexpr float EYE_CLEARANCE_MARGIN = 0.15f;
+/// Beyond the reach of the near plane. Meshes stand a little proud of their colliders, a tank's skirts by 0.06 m, and
+/// the eye must stay out of those too.
+constexpr float EYE_CLEARANCE_MARGIN = 0.12f;
 
 /// The weapons rotate this much on recoil even while they are at rest.
 constexpr float RECOIL_REST_SHARE = 0.1f;
@@ -190,11 +190,19 @@ float PlayerFpParent::EyeClearance() const {
 }
 
 Vector3 PlayerFpParent::ClearEye() const {
-    // The crouched capsule ends well below the eye, so the body fits under a deck or a hull that the eye would be
-    // inside of. The eye stops under it, on the way up from the capsule's centre, which the walk keeps clear.
     const Vector3 eye = fpCameraParent->Position();
     if (!fpCamera->IsEnabled() || actor->IsSeated()) return eye;
-    return ClearPointToward(fpsController->Object().Position(), eye, EyeClearance(), VIEW_SOLIDS);
+    // Where the eye has room and is in sight of the body, it stays, though the way up from the capsule may brush past
+    // the edge of a hull that the capsule has slipped under.
+    const Vector3 centre = fpsController->Object().Position();
+    Collider* touched[1];
+    if (Physics::OverlapSphere(eye, EyeClearance(), VIEW_SOLIDS, touched) == 0 &&
+        !Physics::Linecast(centre, eye, VIEW_SOLIDS)) {
+        return eye;
+    }
+    // The crouched capsule ends well below the eye, so the body fits under a deck or a hull that the eye would be
+    // inside of. The eye stops under it, on the way up from the capsule's centre, which the walk keeps clear.
+    return ClearPointToward(centre, eye, EyeClearance(), VIEW_SOLIDS);
 }
 
 void PlayerFpParent::LeanWeapons() {
