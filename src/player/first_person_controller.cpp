@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "vehicles/vehicle.h"
 
 namespace anvil {
 namespace {
@@ -17,6 +18,11 @@ constexpr float PUSH_FACTOR = 0.1f;
 
 /// The stretch of the step cycle after a landing in which no footstep sounds.
 constexpr float QUIET_AFTER_LANDING = 0.5f;
+
+/// The room that the head takes, a little more than the view rig keeps its eye from anything, and what takes it: the
+/// level and the vehicles.
+constexpr float HEAD_RADIUS = 0.25f;
+constexpr LayerMask HEAD_OBSTACLES = MaskOf(0) | MaskOf(Vehicle::LAYER);
 
 }  // namespace
 
@@ -99,12 +105,22 @@ void FirstPersonController::OnFixedStep() {
     } else if (onFoot) {
         m_MoveDir += Physics::GRAVITY * (m_GravityMultiplier * Time::FIXED_STEP);
     }
-    if (onFoot) m_CollisionFlags = m_CharacterController->Move(m_MoveDir * Time::FIXED_STEP);
+    if (onFoot) m_CollisionFlags = m_CharacterController->Move(KeepHeadClear(m_MoveDir * Time::FIXED_STEP));
 
     const float pace = Velocity().Length() + speed * (m_IsWalking ? 1 : m_RunstepLenghten);
     ProgressStepCycle(pace);
     // In a seat the camera's place is the seat's business.
     if (m_UseHeadBob && onFoot) UpdateCameraPosition(pace);
+}
+
+Vector3 FirstPersonController::KeepHeadClear(Vector3 displacement) const {
+    // The crouched capsule ends well below the eye, and would carry it into the edge of a low deck or a tank's hull.
+    const Vector3 across = displacement.WithY(0);
+    const float length = across.Length();
+    if (length == 0) return displacement;
+    const Vector3 head = cameraParent->Position();
+    const auto obstacle = Physics::SphereCast({head, across / length}, HEAD_RADIUS, length, HEAD_OBSTACLES);
+    return obstacle ? across * (obstacle->distance / length) + Vector3::UP * displacement.y : displacement;
 }
 
 float FirstPersonController::ReadInput() {

@@ -68,6 +68,8 @@ private:
     /// Answers the speed to move at.
     float ReadInput();
     Vector3 GroundDirection() const;
+    /// The displacement, short of where the head would meet something.
+    Vector3 KeepHeadClear(Vector3 displacement) const;
     void ProgressStepCycle(float pace);
     void UpdateCameraPosition(float pace);
     void PlayFootstep();

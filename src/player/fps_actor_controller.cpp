@@ -32,6 +32,10 @@ void FpsActorController::OnCreate() {
     controller = Object().Require<FirstPersonController>();
     characterController = Object().Require<CharacterController>();
     thirdpersonRenderers = actor->ragdoll->AnimatedRenderers();
+    std::vector<Renderer*> parts =
+        actor->ragdoll->ragdollObject->GetAllInChildren<Renderer>(SceneObject::Search::IncludeInactive);
+    parts.insert(parts.begin(), thirdpersonRenderers.begin(), thirdpersonRenderers.end());
+    for (Renderer* part : parts) ownBody.push_back({part, part->shadowCasting});
     fpCameraParent = fpCamera->Object().Parent();
     fpCameraParentOffset = fpCameraParent->LocalPosition();
     fpNoise = fpCamera->Object().Get<FilmGrain>();

@@ -5,6 +5,7 @@
 
 #include "actors/actor_controller.h"
 #include "engine/math/shapes.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace anvil {
@@ -16,7 +17,6 @@ class Collider;
 class FilmGrain;
 class FirstPersonController;
 class PlayerFpParent;
-class Renderer;
 class SoundBank;
 
 /// The controller of the one soldier whom the person at the device plays. It reads the touch controls, drives the
@@ -166,6 +166,10 @@ private:
 
     void SetNoise(bool on);
     void UpdateThirdPersonCamera(bool forceUseActorPosition);
+    /// Drawn, or left to throw only its shadow.
+    void ShowOwnBody(bool shown);
+    /// From the nearest joint of whichever of his two bodies stands for him.
+    float DistanceToOwnBody(Vector3 point) const;
 
     /// What the look turns. It moves under the seat while the player sits.
     Ref<SceneObject> fpCameraParent;
@@ -173,6 +177,12 @@ private:
     Ref<FirstPersonController> controller;
     Ref<CharacterController> characterController;
     std::vector<Ref<Renderer>> thirdpersonRenderers;
+    struct OwnBodyPart {
+        Ref<Renderer> renderer;
+        ShadowCasting drawnAs;
+    };
+    /// Both of his bodies: the animated one and the ragdoll.
+    std::vector<OwnBodyPart> ownBody;
     Ref<FilmGrain> fpNoise;
     Ref<FilmGrain> tpNoise;
     /// Where the standing soldier's feet are, under the capsule's centre.

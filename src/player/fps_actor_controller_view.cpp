@@ -1,5 +1,7 @@
+#include "actors/active_raggy.h"
 #include "actors/actor.h"
 #include "actors/take_damage_effect.h"
+#include "engine/animation/humanoid.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
@@ -9,6 +11,7 @@
 #include "player/environment/sound_bank.h"
 #include "player/fps_actor_controller.h"
 #include "player/player_fp_parent.h"
+#include "player/view_clearance.h"
 #include "ui/battle/ingame_ui.h"
 #include "weapons/weapon.h"
 
@@ -19,6 +22,9 @@ constexpr float THIRD_PERSON_DISTANCE = 3;
 constexpr float THIRD_PERSON_LIFT = 0.5f;
 constexpr float THIRD_PERSON_PROBE_RADIUS = 0.3f;
 constexpr float THIRD_PERSON_WALL_GAP = 0.15f;
+/// Nearer than this to any of its joints, the own body would fill the view, so it is left out of the picture.
+constexpr float THIRD_PERSON_BODY_CLEARANCE = 0.8f;
+constexpr float THIRD_PERSON_CLEARANCE_MARGIN = 0.02f;
 
 /// A hit is felt above these amounts.
 constexpr float SHAKING_BALANCE_DAMAGE = 5;
@@ -35,13 +41,29 @@ constexpr float DEAF_SECONDS = 5;
 void FpsActorController::FirstPersonCamera() {
     fpCamera->SetEnabled(true);
     tpCamera->SetEnabled(false);
-    for (const Ref<Renderer>& body : thirdpersonRenderers) body->shadowCasting = ShadowCasting::ShadowsOnly;
+    ShowOwnBody(false);
 }
 
 void FpsActorController::ThirdPersonCamera() {
     fpCamera->SetEnabled(false);
     tpCamera->SetEnabled(true);
-    for (const Ref<Renderer>& body : thirdpersonRenderers) body->shadowCasting = ShadowCasting::On;
+    ShowOwnBody(true);
+}
+
+void FpsActorController::ShowOwnBody(bool shown) {
+    for (const OwnBodyPart& part : ownBody)
+        part.renderer->shadowCasting = shown ? part.drawnAs : ShadowCasting::ShadowsOnly;
+}
+
+float FpsActorController::DistanceToOwnBody(Vector3 point) const {
+    const ActiveRaggy& body = *actor->ragdoll;
+    float nearest = INFINITE;
+    for (int index = 0; index < HUMAN_BONE_COUNT; ++index) {
+        const SceneObject* animated = body.HumanBoneTransformAnimated(static_cast<HumanBone>(index));
+        const SceneObject* joint = body.IsRagdoll() ? body.AnimatedToRagdoll(animated) : animated;
+        if (joint) nearest = Min(nearest, Distance(joint->Position(), point));
+    }
+    return nearest;
 }
 
 void FpsActorController::DisableCameras() {
@@ -63,7 +85,10 @@ void FpsActorController::SetNoise(bool on) {
 }
 
 void FpsActorController::OnAfterFrame() {
-    if (tpCamera->IsEnabled()) UpdateThirdPersonCamera(false);
+    if (!tpCamera->IsEnabled()) return;
+    UpdateThirdPersonCamera(false);
+    // Also while he lies dead under a camera that stays put: the body may roll up to it.
+    ShowOwnBody(DistanceToOwnBody(tpCamera->Object().Position()) >= THIRD_PERSON_BODY_CLEARANCE);
 }
 
 void FpsActorController::UpdateThirdPersonCamera(bool forceUseActorPosition) {
@@ -71,9 +96,18 @@ void FpsActorController::UpdateThirdPersonCamera(bool forceUseActorPosition) {
     view.SetRotation(fpCamera->Object().Rotation());
     if (actor->dead && !forceUseActorPosition) return;
 
-    const Ray back(actor->CenterPosition() + Vector3::UP * THIRD_PERSON_LIFT, -view.Forward());
+    // The probe passes through whatever it begins in, such as a deck just above a swimmer's head: so the lift above
+    // the body stops short of it, and the camera stays on the near side of anything between there and the probe's
+    // answer.
+    const float clearance = NearPlaneReach(*tpCamera) + THIRD_PERSON_CLEARANCE_MARGIN;
+    const Vector3 centre = actor->CenterPosition();
+    const Vector3 pivot =
+        ClearPointToward(centre, centre + Vector3::UP * THIRD_PERSON_LIFT, clearance, CAMERA_LAYER_MASK);
+    const Ray back(pivot, -view.Forward());
     const auto wall = Physics::SphereCast(back, THIRD_PERSON_PROBE_RADIUS, THIRD_PERSON_DISTANCE, CAMERA_LAYER_MASK);
-    view.SetPosition(wall ? wall->point + wall->normal * THIRD_PERSON_WALL_GAP : back.PointAt(THIRD_PERSON_DISTANCE));
+    const Vector3 wanted =
+        wall ? wall->point + wall->normal * THIRD_PERSON_WALL_GAP : back.PointAt(THIRD_PERSON_DISTANCE);
+    view.SetPosition(ClearPointToward(pivot, wanted, clearance, CAMERA_LAYER_MASK));
 }
 
 void FpsActorController::SetupWeaponFov(const Weapon* weapon) {

@@ -10,6 +10,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "player/first_person_controller.h"
+#include "player/fps_actor_controller.h"
+#include "player/view_clearance.h"
 #include "ui/options_ui.h"
 
 namespace anvil {
@@ -31,7 +33,12 @@ constexpr float SWAY_METRES_PER_TURN = 0.0001f;
 
 /// Metres a second.
 constexpr float LEAN_WEAPON_SPEED = 2;
-constexpr LayerMask LEAN_HEAD_MASK = MaskOf(0);
+/// What the eye keeps out of: the level and the vehicles. A head that leant only clear of the level would lean into a
+/// tank's hull.
+constexpr LayerMask VIEW_SOLIDS = FpsActorController::CAMERA_LAYER_MASK;
+/// Beyond the reach of the near plane. Meshes stand a little proud of their colliders, a tank's skirts by 0.06 m, and
+/// the eye must stay out of those too.
+constexpr float EYE_CLEARANCE_MARGIN = 0.12f;
 
 /// The weapons rotate this much on recoil even while they are at rest.
 constexpr float RECOIL_REST_SHARE = 0.1f;
@@ -158,18 +165,44 @@ void PlayerFpParent::OnAfterFrame() {
 
 void PlayerFpParent::LeanCamera() {
     SceneObject& view = fpCamera->Object();
+    const Vector3 eye = ClearEye();
     Vector3 offset = Vector3::RIGHT * (lean * LEAN_MAX_HEAD_OFFSET);
     if (lean != 0) {
-        const Ray sideways(fpCameraParent->Position(), view.TransformDirection(offset));
+        const Ray sideways(eye, view.TransformDirection(offset));
         if (const auto wall =
-                Physics::SphereCast(sideways, LEAN_HEAD_SPHERECAST_RADIUS, offset.Length(), LEAN_HEAD_MASK)) {
+                Physics::SphereCast(sideways, LEAN_HEAD_SPHERECAST_RADIUS, offset.Length(), VIEW_SOLIDS)) {
             offset = offset.Normalized() * wall->distance;
         }
     }
 
+    // The probe passes through a hull that the head is already within its radius of, as a crouched body gets under
+    // the edge of one; the eye still stops short of it.
+    const Vector3 leant =
+        ClearPointToward(eye, eye + fpCameraParent->TransformDirection(offset), EyeClearance(), VIEW_SOLIDS);
+
     Vector3 angles = Vector3::BACK * (lean * LEAN_MAX_CAMERA_ROLL_ANGLE);
     if (!fpKickAction.Done()) angles += kickEuler * std::sin(PI * fpKickAction.Ratio());
-    view.SetLocalPose(offset, Quaternion::Euler(angles));
+    view.SetLocalPose(fpCameraParent->InverseTransformPoint(leant), Quaternion::Euler(angles));
+}
+
+float PlayerFpParent::EyeClearance() const {
+    return NearPlaneReach(*fpCamera) + EYE_CLEARANCE_MARGIN;
+}
+
+Vector3 PlayerFpParent::ClearEye() const {
+    const Vector3 eye = fpCameraParent->Position();
+    if (!fpCamera->IsEnabled() || actor->IsSeated()) return eye;
+    // Where the eye has room and is in sight of the body, it stays, though the way up from the capsule may brush past
+    // the edge of a hull that the capsule has slipped under.
+    const Vector3 centre = fpsController->Object().Position();
+    Collider* touched[1];
+    if (Physics::OverlapSphere(eye, EyeClearance(), VIEW_SOLIDS, touched) == 0 &&
+        !Physics::Linecast(centre, eye, VIEW_SOLIDS)) {
+        return eye;
+    }
+    // The crouched capsule ends well below the eye, so the body fits under a deck or a hull that the eye would be
+    // inside of. The eye stops under it, on the way up from the capsule's centre, which the walk keeps clear.
+    return ClearPointToward(centre, eye, EyeClearance(), VIEW_SOLIDS);
 }
 
 void PlayerFpParent::LeanWeapons() {

@@ -87,6 +87,10 @@ private:
     float WeaponSnap();
     void FollowProbe(Vector3 movement);
     void LeanCamera();
+    /// Where the eye can be: where the look and the steps put it, unless that is inside something.
+    Vector3 ClearEye() const;
+    /// How far the eye keeps from anything solid.
+    float EyeClearance() const;
     void LeanWeapons();
     Routine Screenshake(float magnitude, int iterations);
 

@@ -24,6 +24,9 @@ constexpr float EYE_HEIGHT = 1.62f;
 constexpr float FIRST_PERSON_NEAR_PLANE = 0.03f;
 /// Wide enough to keep a body on the ground in a level view.
 constexpr float THIRD_PERSON_FOV = 80;
+/// The camera comes to within 0.15 m of a wall behind a fallen player; its near plane must stay on this side of it,
+/// even on the widest screens.
+constexpr float THIRD_PERSON_NEAR_PLANE = 0.05f;
 
 constexpr float DEAFENED_VOLUME = 0.25f;
 
@@ -102,6 +105,7 @@ void BuildPlayer(SceneObject& root) {
     controller.fpCamera->Object().Add<AudioListener>();
     controller.tpCamera = AddPlayerView(root.AddChild("Third Person Camera"));
     controller.tpCamera->fieldOfView = THIRD_PERSON_FOV;
+    controller.tpCamera->nearClipPlane = THIRD_PERSON_NEAR_PLANE;
 
     // The probe follows the camera's lean, so that the sights stay in line with the eye.
     SceneObject& rig = controller.fpCamera->Object().AddChild("Movement Probe").AddChild("View Rig");
