@@ -140,23 +140,21 @@ void RoomLoad::Run() {
 void RoomLoad::Serve(int connection) {
     Bytes incoming;
     Bytes outgoing;
-    Clock::time_point admittedAt;
     bool scoreSent = false;
     while (!stopping) {
         const std::size_t before = outgoing.size();
         const bool reads = plan.behaviour != Behaviour::Deaf || !admitted;
         if (reads && !Read(connection, incoming, outgoing)) return;
-        if (admitted && admittedAt == Clock::time_point()) admittedAt = Clock::now();
 
         if (admitted && scoreAsked && !scoreSent) {
             AppendFrame(outgoing, std::move(Writer(SCORE).I32(scoreBlue).I32(scoreRed).U8(0)));
-            scoreSentAt = Clock::now().time_since_epoch().count();
+            scoreSentAt = Now().time_since_epoch().count();
             scoreSent = true;
         } else if (admitted && !scoreSent && plan.behaviour == Behaviour::Steady) {
-            const double due = plan.rate * std::chrono::duration<double>(Clock::now() - admittedAt).count();
+            const double due = plan.rate * std::chrono::duration<double>(Now() - admittedAt).count();
             while (static_cast<double>(recordCount) < due) AppendStatus(outgoing);
         } else if (admitted && !scoreSent && plan.behaviour == Behaviour::Carnage) {
-            const double due = plan.rate * std::chrono::duration<double>(Clock::now() - admittedAt).count();
+            const double due = plan.rate * std::chrono::duration<double>(Now() - admittedAt).count();
             while (static_cast<double>(recordCount) < due) AppendCarnage(outgoing);
         } else if (admitted && !scoreSent && plan.behaviour == Behaviour::Flood) {
             while (outgoing.size() < FLOOD_BYTES) AppendStatus(outgoing);
@@ -216,6 +214,8 @@ void RoomLoad::Admit(Bytes& outgoing) {
     if (plan.behaviour == Behaviour::FalseEchoes) {
         for (int i = 0; i < FALSE_ECHOES; ++i) AppendFrame(outgoing, std::move(Writer(PING).U8(CLIENTS_PING)));
     }
+    // Before the admission shows, so that whoever sees it and moves a held clock on has the room count from before.
+    admittedAt = Now();
     admitted = true;
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
         Behaviour behaviour = Behaviour::Steady;
         int rate = 200;
         int soldiers = 20;
+        /// What it keeps its rate by, read on its own thread: the steady clock unless a test holds one.
+        std::function<Clock::time_point()> clock;
     };
 
     explicit RoomLoad(Plan plan);
@@ -75,6 +78,7 @@ private:
     bool Flush(int connection, Bytes& outgoing);
     void AppendStatus(Bytes& outgoing);
     void AppendCarnage(Bytes& outgoing);
+    Clock::time_point Now() const { return plan.clock ? plan.clock() : Clock::now(); }
 
     const Plan plan;
     int listener = -1;
@@ -87,6 +91,8 @@ private:
     std::atomic<int> scoreRed = 0;
     std::atomic<Clock::rep> scoreSentAt = 0;
     long recordCount = 0;
+    /// The room's thread's, once `admitted` is set.
+    Clock::time_point admittedAt;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };

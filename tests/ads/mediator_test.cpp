@@ -66,6 +66,18 @@ TEST_F(AdsTest, AShowIsRetriedOnceAndClosedViewsDrainInRealTime) {
     EXPECT_TRUE(listener._requestQueue.empty());
 }
 
+TEST_F(AdsTest, OneRequestShowsOneAdThoughSeveralNetworksHaveOneReady) {
+    mediator.InitSDK(R"({"CSJRewardADMgr": {}, "GDTRewardADMgr": {}, "VXRewardADMgr": {}})");
+    bridge.TakeCalls();
+    // The first refuses its ready ad, the second shows its own, and the third is not asked.
+    bridge.answersTrue = {"hasCachedFinished", "hasVideoCachedFinished", "VXSdkBridge.showVideoAd"};
+    mediator.ADShowBase(EADStyle::RewardVideo);
+    EXPECT_THAT(bridge.TakeCalls(), ElementsAre("CSJAdBridge.hasCachedFinished()", "CSJAdBridge.showAd()",
+                                                "GDTADBridge.hasCachedFinished()", "GDTADBridge.showRewardAd()"));
+    RunSeconds(2);
+    EXPECT_THAT(bridge.TakeCalls(), IsEmpty()) << "no retry after a show";
+}
+
 TEST_F(AdsTest, APlacementFollowsTheNetworkOrder) {
     RecordingAnalytics analytics;
     SceneObject::Create("Analytics").Add<UmengSDKHost>();

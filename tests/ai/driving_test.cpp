@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "ai/bot_test.h"
 #include "ai/forced_ai_target.h"
@@ -6,6 +7,7 @@
 #include "content/bots/level_navigation.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/time.h"
 #include "foundation/on_foot.h"
 #include "foundation/sight.h"
 #include "vehicles/boat.h"
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(DrivingTest, EveryLandVehicleIsDrivenRoundAHouseAndBack) {
+TEST_F(DrivingTest, EveryLandVehicleIsDrivenForwardRoundAHouseAndBack) {
     StartBattle({.navigation = true, .build = [] { AddBlock({0, 3, 0}, {24, 6, 12}); }});
     for (const VehicleKind kind : {VehicleKind::Jeep, VehicleKind::Quadbike, VehicleKind::Tank}) {
         Vehicle& vehicle = Park(kind, {0, 0, -50}, 60);
@@ -48,7 +50,17 @@ TEST_F(DrivingTest, EveryLandVehicleIsDrivenRoundAHouseAndBack) {
         AiActorController& bot = Crew(vehicle);
         for (const Vector3 goal : {Vector3(0, 0, 50), Vector3(0, 0, -50)}) {
             bot.Goto(goal);
-            EXPECT_TRUE(Arrives(vehicle, goal, 6, 45));
+            // Metres covered forward and astern: reaching the goal backward is no way to drive.
+            float ahead = 0;
+            float astern = 0;
+            EXPECT_TRUE(RunUntil(
+                [&] {
+                    const float step = vehicle.LocalVelocity().z * Time::FIXED_STEP;
+                    (step > 0 ? ahead : astern) += std::abs(step);
+                    return GroundDistance(vehicle.Object().Position(), goal) < 6;
+                },
+                45));
+            EXPECT_GT(ahead, 4 * astern) << "to z " << goal.z << ": " << ahead << " m ahead, " << astern << " m astern";
         }
         EXPECT_EQ(vehicle.health, vehicle.maxHealth);
         bot.actor->Die({});

@@ -6,6 +6,7 @@
 #include "foundation/pacing.h"
 #include "net/online_battle.h"
 #include "player/fps_actor_controller.h"
+#include "support/held_clock.h"
 #include "ui/battle/score_ui.h"
 
 namespace anvil {
@@ -24,7 +25,7 @@ protected:
     static constexpr double MEMORY_SLACK_MB = 30;
 
     /// Plays for at most `seconds` of the clock, or until `done`; answers whether it came.
-    bool Play(double seconds, const std::function<bool()>& done = {}) {
+    virtual bool Play(double seconds, const std::function<bool()>& done = {}) {
         const Clock::time_point start = Clock::now();
         for (int frame = 1; Clock::now() - start < std::chrono::duration<double>(seconds); ++frame) {
             const Clock::time_point before = Clock::now();
@@ -62,13 +63,6 @@ protected:
         });
     }
 
-    /// No frames for `seconds`, while the room goes on sending (the game in the background, or held up), and then
-    /// one frame as long as the pause, as the game's frame pacer gives it.
-    void Pause(std::chrono::seconds seconds) {
-        std::this_thread::sleep_for(seconds);
-        engine->RunFrame(std::chrono::duration<float>(seconds).count());
-    }
-
     /// Runs `seconds` of frames as fast as they go, and while the link lasts waits after each ping for its echo, so
     /// that the ping watchdog cannot end the link however slow the machine is.
     void RunWithEchoes(float seconds) {
@@ -83,26 +77,103 @@ protected:
 };
 
 /// A room that goes on sending at 200 messages a second while the game runs no frames (in the background, or held up),
-/// once, or twice with one frame between: then 4,200 messages, under 600 KiB, wait.
-class PausedRoom : public LoadedRoom, public testing::WithParamInterface<std::vector<std::chrono::seconds>> {};
+/// once, or twice with one frame between: then 4,200 messages, under 600 KiB, wait. The device's clock is held, and the
+/// room keeps to it too: a frame moves it on by a frame's length, a pause by the pause's, and the next frame comes once
+/// what the room sent in that time is in the client's queue. So the backlog is the same on a quick machine as on a busy
+/// one, and nothing waits for the clock on the wall.
+class PausedRoom : public LoadedRoom, public testing::WithParamInterface<std::vector<std::chrono::seconds>> {
+protected:
+    static constexpr int RATE = 200;
+
+    /// Each frame in step with the room, and the echo of any ping that it sent in before the next.
+    bool Play(double seconds, const std::function<bool()>& done = {}) override {
+        for (int frames = RoundToInt(seconds / Time::FIXED_STEP); frames > 0; --frames) {
+            Deliver(FRAME);
+            const Clock::time_point before = Clock::now();
+            RunFrames();
+            longestFrame = std::max(longestFrame, Clock::now() - before);
+            AwaitEcho();
+            if (done && done()) return true;
+        }
+        return false;
+    }
+
+    void EnterAndJoin() {
+        Enter(steadyRoom.Port());
+        startMegabytes = HeldMegabytes();
+        // The admission and the respawns behind it applied; the room sends nothing more until the clock moves on.
+        ASSERT_TRUE(WaitUntil([&] { return steadyRoom.Admitted() && !FpsActorController::instance->actor->dead; }));
+    }
+
+    /// No frames for `seconds`, while the room goes on sending, and then one frame as long as the pause, as the game's
+    /// frame pacer gives it.
+    void Pause(std::chrono::seconds seconds) {
+        Deliver(seconds);
+        engine->RunFrame(std::chrono::duration<float>(seconds).count());
+        AwaitEcho();
+    }
+
+    /// Ends the room's stream with the score, and waits until the client holds it.
+    void SendScore(int blue, int red) {
+        const int waiting = BattleServer::Backlog();
+        steadyRoom.SendScore(blue, red);
+        scored = true;
+        ASSERT_TRUE(AwaitOtherThreads([&] { return BattleServer::Backlog() > waiting; }));
+    }
+
+    HeldClock clock;
+    RoomLoad steadyRoom{
+        {.behaviour = Behaviour::Steady, .rate = RATE, .soldiers = 20, .clock = [this] { return clock.Now(); }}};
+
+private:
+    /// Moves the clock on, and waits until what the room sends in that time has reached the client's queue.
+    void Deliver(Clock::duration by) {
+        const long sentBefore = steadyRoom.Sent();
+        const int waiting = BattleServer::Backlog();
+        clock.Advance(by);
+        if (scored) return;
+        sinceAdmission += by;
+        const double due = RATE * std::chrono::duration<double>(sinceAdmission).count();
+        ASSERT_TRUE(AwaitOtherThreads([&] { return static_cast<double>(steadyRoom.Sent()) >= due; }));
+        const long sent = steadyRoom.Sent() - sentBefore;
+        ASSERT_TRUE(AwaitOtherThreads([&] { return BattleServer::Backlog() >= waiting + sent; }));
+    }
+
+    /// The watchdog may not end the link because frames ran ahead of the room's echoes.
+    void AwaitEcho() {
+        ASSERT_TRUE(AwaitOtherThreads([] { return BattleServer::pingMsgNum == 0 || ShowsNetworkError(); }));
+    }
+
+    /// For the room's thread and the client's sockets, running no frames, and in vain once the link is dropped: at most
+    /// 20 s of the clock.
+    bool AwaitOtherThreads(const std::function<bool()>& done) const {
+        const Clock::time_point deadline = Clock::now() + 20s;
+        while (!done()) {
+            if (Clock::now() > deadline || log.Count("link is dropped") > 0) return false;
+            std::this_thread::sleep_for(100us);
+        }
+        return true;
+    }
+
+    Clock::duration sinceAdmission{};
+    bool scored = false;
+};
 
 TEST_P(PausedRoom, IsCaughtUpWithAndKeepsItsLink) {
-    RoomLoad room({.behaviour = Behaviour::Steady, .rate = 200, .soldiers = 20});
-    PaceByFrames();
-    Join(room);
+    EnterAndJoin();
     Play(5);
     std::chrono::seconds paused{};
     for (const std::chrono::seconds pause : GetParam()) {
         Pause(pause);
         paused += pause;
     }
-    room.SendScore(3, 7);
+    SendScore(3, 7);
     const int resumed = Time::FrameCount();
     ASSERT_TRUE(Play(5, [] { return ScoreUi::instance->redScore == 7; }));
     Log::Info("The score behind the backlog came {} frames after the game went on", Time::FrameCount() - resumed);
     EXPECT_LE(Time::FrameCount() - resumed, 30);
     EXPECT_EQ(ScoreUi::instance->blueScore, 3);
-    EXPECT_GT(room.Sent(), 200 * paused.count());
+    EXPECT_GT(steadyRoom.Sent(), RATE * paused.count());
 
     // The last status of the eleventh member put him in the second row, second column.
     EXPECT_TRUE(IsNear(Soldier(RoomLoad::FIRST_SOLDIER + 11).Position(), {3.5f, 0, 3}, 1));

@@ -116,6 +116,21 @@ TEST_F(PlayerBodyTest, ALongFallKnocksHimOverAndHeGetsUpWhereHeLies) {
     EXPECT_NEAR(EyeHeight(), 1.64f, 0.05f);
 }
 
+TEST_F(PlayerBodyTest, KnockedOverAgainstAWallHeIsWatchedFromHisSideOfIt) {
+    constexpr float WALL_FACE = -1.2f;
+    AddBlock({0, 2, WALL_FACE - 0.5f}, {8, 4, 1});
+    Deploy();
+    Soldier().FallOver();
+    ASSERT_EQ(Camera::Main(), Player().tpCamera.Get());
+    int frames = 0;
+    for (; Camera::Main() == Player().tpCamera && frames < 300; ++frames) {
+        const Vector3 view = Player().tpCamera->Object().Position();
+        ASSERT_GT(view.z, WALL_FACE) << "frame " << frames << " at " << testing::PrintToString(view);
+        RunFrames();
+    }
+    EXPECT_GT(frames, 30) << "he lay long enough to be watched";
+}
+
 TEST_F(PlayerBodyTest, WalkingIntoALooseCratePushesIt) {
     SceneObject& crate = SceneObject::Create("Crate", {0, 0.5f, 2});
     crate.Add<Rigidbody>(0.3f);

@@ -206,6 +206,10 @@ void TcpSocket::ReceiveFrame() {
     }
 }
 
+LogThrottle& TcpSocket::UnexpectedBytesLog() {
+    return unexpectedBytesLog;
+}
+
 void TcpSocket::ResetStatics() {
     unexpectedBytesLog.Reset();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/platform/log.h"
 #include "foundation/thread_safe_queue.h"
 #include "net/room/socket_client.h"
 
@@ -92,6 +93,8 @@ public:
     TcpSocket();
     ~TcpSocket() override { StopThreads(); }
 
+    /// The complaints about unexpected bytes from any server, which share one bound.
+    static LogThrottle& UnexpectedBytesLog();
     /// Forgets the complaints about what servers sent.
     static void ResetStatics();
 

@@ -81,12 +81,12 @@ public:
 
     void OnCreate() override;
 
-    static void ResetStatics();
-
-private:
     /// Whether one more drop may begin now, and if so counts it.
     static bool BloodDropAllowed();
 
+    static void ResetStatics();
+
+private:
     static inline int dropsFrame = -1;
     static inline int dropsInFrame = 0;
     static inline LogThrottle tooMuchBlood{1};
