@@ -14,8 +14,9 @@ namespace {
 /// A renderer whose diagonal is a smaller share of its distance covers about a pixel.
 constexpr float LEAST_APPARENT_SIZE = 0.003f;
 constexpr float LEAST_CASTER_SIZE = 0.3f;
-/// A caster whose diagonal is a smaller share of its distance throws a shadow a texel or two wide.
-constexpr float LEAST_APPARENT_CASTER_SIZE = 0.04f;
+/// A caster whose diagonal is a smaller share of its distance, such as a gun beyond 20 m, throws a shadow no wider
+/// than a texel.
+constexpr float LEAST_APPARENT_CASTER_SIZE = 0.06f;
 /// A shadow map's texel is about as large as a pixel is at this distance.
 constexpr float CASTER_DETAIL_DISTANCE = 25;
 /// How far what a renderer holds may reach out of its bounds: the muzzle of a rifle in the hands.
