@@ -86,8 +86,8 @@ public:
                 wallTimes.push_back(MillisecondsOf(CLOCK_MONOTONIC, [&] { DrawAndFinish(camera); }));
             });
         });
-        triangles += Graphics::LastFrame().triangles;
-        calls += Graphics::LastFrame().drawCalls;
+        triangles.push_back(Graphics::LastFrame().triangles);
+        calls.push_back(Graphics::LastFrame().drawCalls);
     }
 
     static void DrawAndFinish(BotCamera& camera) {
@@ -95,24 +95,31 @@ public:
         Graphics::Finish();
     }
 
-    /// Also logs the figures that a busy machine does not distort.
-    Json Report() const {
+    /// Adds `draw_ms`, `draw_calls` and `triangles` to the report, and logs the processor's times.
+    void Report(Json& report) const {
         const double frames = static_cast<double>(wallTimes.size());
-        Log::Info(
-            "A drawn frame: {:.0f} triangles, {:.0f} calls, {:.1f} ms of processor time, {:.1f} on the game's thread",
-            triangles / frames, calls / frames, processTime / frames, threadTime / frames);
+        Log::Info("A drawn frame: {:.1f} ms of processor time, {:.1f} on the game's thread", processTime / frames,
+                  threadTime / frames);
         Json summary = Summarise(wallTimes);
         Log::Info("The slowest took {:.0f} ms", summary["max"].get<double>());
         summary.erase("max");
-        return summary;
+        report["draw_ms"] = summary;
+        report["draw_calls"] = Counted(calls);
+        report["triangles"] = Counted(triangles);
     }
 
 private:
+    /// Per drawn frame, which a busy machine does not change.
+    static Json Counted(const std::vector<int>& counts) {
+        const double sum = std::reduce(counts.begin(), counts.end(), 0.0);
+        return {{"mean", RoundToInt(sum / static_cast<double>(counts.size()))}, {"max", std::ranges::max(counts)}};
+    }
+
     std::vector<double> wallTimes;
     double processTime = 0;
     double threadTime = 0;
-    double triangles = 0;
-    double calls = 0;
+    std::vector<int> triangles;
+    std::vector<int> calls;
 };
 
 /// Up to the end of the battle's first frame.
@@ -176,7 +183,7 @@ Json Run(const BenchOptions& options) {
 
     Log::Info("The slowest frame was number {}", std::ranges::max_element(frameTimes) - frameTimes.begin());
     report["frame_ms"] = Summarise(frameTimes);
-    if (options.draw) report["draw_ms"] = drawing.Report();
+    if (options.draw) drawing.Report(report);
     report["rss_mb"] = Rounded(PeakResidentMegabytes());
     report["rss_growth_mb"] = Rounded(ResidentMegabytes() - residentAtHalfTime);
     report["deaths"] = meter.deaths;

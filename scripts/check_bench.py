@@ -62,8 +62,13 @@ def check_battle(record, faults, drawn):
     if drawn:
         if not 0 < number(record, "draw_ms", "mean") <= number(record, "draw_ms", "p99"):
             faults.append("draw_ms is not ordered 0 < mean <= p99")
-    elif "draw_ms" in record:
-        faults.append("draw_ms is given though nothing was drawn")
+        for count in ("draw_calls", "triangles"):
+            if not 0 < number(record, count, "mean") <= number(record, count, "max"):
+                faults.append(f"{count} is not ordered 0 < mean <= max")
+    else:
+        for field in ("draw_ms", "draw_calls", "triangles"):
+            if field in record:
+                faults.append(f"{field} is given though nothing was drawn")
 
 
 def check_room(record, faults):

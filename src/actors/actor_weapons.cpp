@@ -64,6 +64,9 @@ void Actor::SpawnWeapon(const WeaponManager::EntryPtr& entry, int slotNumber) {
     weapon.FindRenderers(aiControlled);
     weapon.Equip(this);
     made.AttachTo(controller->WeaponParent());
+    if (aiControlled) {
+        for (const Ref<Renderer>& renderer : weapon.renderers) renderer->boundedBy = skinnedRenderer.Get();
+    }
 
     weapon.slot = slotNumber;
     weapon.ammo = weapon.configuration.ammo;

@@ -15,7 +15,8 @@ BATTLE = {
     "stuck_share": 0.0024, "metres": {"car": 1605, "tank": 1034, "helicopter": 2226, "boat": 1377},
     "errors": 0, "hash": "8e1816a7ae9eb550",
 }
-DRAWN = {**BATTLE, "draw_ms": {"mean": 16.0, "p99": 29.0}}
+DRAWN = {**BATTLE, "draw_ms": {"mean": 16.0, "p99": 29.0}, "draw_calls": {"mean": 181, "max": 240},
+         "triangles": {"mean": 48210, "max": 61876}}
 ROOM = {
     "frame_ms": {"mean": 0.5, "p99": 1.0, "max": 2.0}, "rss_mb": 80.0, "errors": 0,
     "room": {"rate": 2000, "sent": 10000, "score_lag_s": 0.03, "network_error": False},
@@ -64,6 +65,9 @@ CASES = [
     ("battle", changed(BATTLE, "captures", True), "unreadable: captures is not a number"),
     ("battle", DRAWN, "draw_ms is given though nothing was drawn"),
     ("drawn", BATTLE, "unreadable: draw_ms.mean is missing"),
+    ("drawn", changed(DRAWN, "draw_calls.max", 120), "draw_calls is not ordered 0 < mean <= max"),
+    ("drawn", changed(DRAWN, "triangles", REMOVED), "unreadable: triangles.mean is missing"),
+    ("battle", {**BATTLE, "triangles": DRAWN["triangles"]}, "triangles is given though nothing was drawn"),
     ("room", changed(ROOM, "room.network_error", True), "the network error is shown"),
     ("room", changed(ROOM, "room.sent", 0), "the room sent nothing"),
     ("room", changed(ROOM, "room.score_lag_s", None), "the score sent behind the messages was never applied"),

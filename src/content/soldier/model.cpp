@@ -7,7 +7,9 @@
 namespace anvil::soldier {
 namespace {
 
-constexpr float FARTHEST_DISTANCE = 75;
+/// Metres from which he is drawn with fewer parts and sides, yet still with his face and gear.
+constexpr float MIDDLE_DISTANCE = 12;
+constexpr float FARTHEST_DISTANCE = 45;
 
 constexpr Color VEST = Color::Hex(0x5b5a48);
 constexpr Color POUCH = palette::CANVAS;
@@ -28,11 +30,22 @@ std::vector<Vector3> Ring(float y, float halfWidth, float back, float front, flo
             {cut - x, y, back},  {-x, y, back + cut}, {-x, y, front - cut}, {cut - x, y, front}};
 }
 
-void AddHead(MeshBuilder& model) {
-    model.Cylinder({0, 1.49f, -0.005f}, {0, 1.59f, 0}, 0.068f, palette::SKIN.Shaded(0.9f), 6);
+/// The figure as it is seen near, or from the middle distance, where parts a few pixels across give way.
+enum class Detail { Near, Middle };
+
+void AddHead(MeshBuilder& model, Detail detail) {
+    const bool near = detail == Detail::Near;
+    model.Cylinder({0, 1.49f, -0.005f}, {0, 1.59f, 0}, 0.068f, palette::SKIN.Shaded(0.9f), near ? 6 : 4);
     model.Loft({Ring(1.558f, 0.06f, -0.04f, 0.1f, 0.025f), Ring(1.585f, 0.088f, -0.085f, 0.11f, 0.03f),
                 Ring(1.74f, 0.096f, -0.1f, 0.11f, 0.022f)},
                palette::SKIN);
+    if (!near) {
+        model.Loft({Ring(1.64f, 0.124f, -0.145f, -0.005f, 0.04f), Ring(1.775f, 0.125f, -0.135f, 0.13f, 0.055f),
+                    Ring(1.838f, 0.06f, -0.07f, 0.055f, 0.03f)},
+                   TeamPaint(0.78f));
+        model.At({0, 1.758f, 0.127f}, {-18, 0, 0}, [&] { model.Box({}, {0.15f, 0.046f, 0.026f}, palette::RUBBER); });
+        return;
+    }
     model.Loft({Ring(1.708f, 0.126f, -0.14f, 0.142f, 0.055f), Ring(1.775f, 0.117f, -0.127f, 0.12f, 0.055f),
                 Ring(1.82f, 0.085f, -0.095f, 0.082f, 0.042f), Ring(1.838f, 0.04f, -0.05f, 0.035f, 0.02f)},
                TeamPaint(0.8f));
@@ -50,10 +63,18 @@ void AddHead(MeshBuilder& model) {
     });
 }
 
-void AddChest(MeshBuilder& model) {
+void AddChest(MeshBuilder& model, Detail detail) {
     model.Loft({Ring(1.22f, 0.16f, -0.1f, 0.105f, 0.04f), Ring(1.45f, 0.2f, -0.105f, 0.11f, 0.04f),
                 Ring(1.525f, 0.11f, -0.08f, 0.07f, 0.04f)},
                Shirt());
+    if (detail == Detail::Middle) {
+        model.Box({0, 1.325f, 0.005f}, {0.29f, 0.27f, 0.28f}, VEST);
+        model.Box({0, 1.265f, 0.16f}, {0.24f, 0.125f, 0.05f}, POUCH);
+        model.Box({-0.07f, 1.4f, 0.147f}, {0.075f, 0.045f, 0.008f}, TeamPaint(1));
+        model.Box({0, 1.3f, -0.19f}, {0.25f, 0.29f, 0.13f}, POUCH);
+        model.Box({0, 1.41f, -0.195f}, {0.23f, 0.1f, 0.14f}, TeamPaint(0.75f));
+        return;
+    }
     model.BevelBox({0, 1.325f, 0.005f}, {0.29f, 0.27f, 0.28f}, 0.03f, VEST);
     model.MirrorX([&] { model.Box({0.105f, 1.485f, 0}, {0.06f, 0.075f, 0.22f}, VEST); });
     for (const float x : {-0.085f, 0.0f, 0.085f}) model.Box({x, 1.265f, 0.16f}, {0.072f, 0.125f, 0.05f}, POUCH);
@@ -64,11 +85,20 @@ void AddChest(MeshBuilder& model) {
     model.Box({0, 1.41f, -0.195f}, {0.23f, 0.1f, 0.14f}, TeamPaint(0.75f));
 }
 
-void AddWaist(MeshBuilder& model) {
+void AddWaist(MeshBuilder& model, Detail detail) {
+    const bool near = detail == Detail::Near;
     model.OnBone(IndexOf(HumanBone::Spine), [&] {
         model.Loft({Ring(1.02f, 0.15f, -0.1f, 0.1f, 0.04f), Ring(1.28f, 0.158f, -0.1f, 0.105f, 0.04f)}, Shirt());
         model.Loft({Ring(1.11f, 0.165f, -0.122f, 0.13f, 0.05f), Ring(1.23f, 0.172f, -0.124f, 0.134f, 0.05f)}, VEST);
     });
+    if (!near) {
+        model.OnBone(IndexOf(HumanBone::Hips), [&] {
+            model.Loft({Ring(0.85f, 0.15f, -0.09f, 0.08f, 0.04f), Ring(0.94f, 0.185f, -0.12f, 0.108f, 0.05f),
+                        Ring(1.055f, 0.172f, -0.118f, 0.115f, 0.05f)},
+                       Trousers());
+        });
+        return;
+    }
     model.OnBone(IndexOf(HumanBone::Hips), [&] {
         model.Loft({Ring(0.85f, 0.15f, -0.09f, 0.08f, 0.04f), Ring(0.94f, 0.185f, -0.12f, 0.108f, 0.05f),
                     Ring(1.04f, 0.162f, -0.108f, 0.105f, 0.045f)},
@@ -80,31 +110,40 @@ void AddWaist(MeshBuilder& model) {
     });
 }
 
-void AddArm(MeshBuilder& model, float side) {
+void AddArm(MeshBuilder& model, float side, Detail detail) {
     const HumanBone upper = ArmOf(side);
     const float x = RestOf(upper).x;
+    const int sides = detail == Detail::Near ? 6 : 5;
     model.OnBone(IndexOf(upper), [&] {
-        model.Sphere({x, 1.445f, 0}, 0.082f, Shirt(), 6);
-        model.Cone({x, 1.45f, 0}, {x, 1.14f, 0}, 0.076f, 0.063f, Shirt(), 6);
+        if (detail == Detail::Near) {
+            model.Sphere({x, 1.445f, 0}, 0.082f, Shirt(), 6);
+            model.Cone({x, 1.45f, 0}, {x, 1.14f, 0}, 0.076f, 0.063f, Shirt(), 6);
+        } else {
+            // The shoulder is the top of the sleeve.
+            model.Cone({x, 1.5f, 0}, {x, 1.14f, 0}, 0.078f, 0.063f, Shirt(), 5);
+        }
     });
     model.OnBone(IndexOf(Below(upper)), [&] {
-        model.Cone({x, 1.19f, 0}, {x, 0.95f, 0}, 0.063f, 0.051f, Shirt(), 6);
-        model.Cylinder({x, 0.96f, 0}, {x, 0.89f, 0}, 0.035f, palette::SKIN, 5);
+        model.Cone({x, 1.19f, 0}, {x, 0.95f, 0}, 0.063f, 0.051f, Shirt(), sides);
+        if (detail == Detail::Near) model.Cylinder({x, 0.96f, 0}, {x, 0.89f, 0}, 0.035f, palette::SKIN, 5);
     });
     model.OnBone(IndexOf(Below(Below(upper))), [&] { model.Box({x, 0.85f, 0}, {0.062f, 0.1f, 0.082f}, GLOVE); });
 }
 
-void AddLeg(MeshBuilder& model, float side) {
+void AddLeg(MeshBuilder& model, float side, Detail detail) {
     const HumanBone upper = LegOf(side);
     const float x = RestOf(upper).x;
+    const bool near = detail == Detail::Near;
+    const int sides = near ? 6 : 5;
     model.OnBone(IndexOf(upper), [&] {
-        model.Cone({x, 0.95f, 0}, {x, 0.48f, 0}, 0.112f, 0.088f, Trousers(), 6);
-        model.Box({x + side * 0.088f, 0.7f, 0}, {0.04f, 0.14f, 0.11f}, side == RIGHT ? Paint(VEST) : Trousers());
+        model.Cone({x, 0.95f, 0}, {x, 0.48f, 0}, 0.112f, 0.088f, Trousers(), sides);
+        if (near)
+            model.Box({x + side * 0.088f, 0.7f, 0}, {0.04f, 0.14f, 0.11f}, side == RIGHT ? Paint(VEST) : Trousers());
     });
     model.OnBone(IndexOf(Below(upper)), [&] {
-        model.Cone({x, 0.54f, 0}, {x, 0.22f, 0}, 0.088f, 0.078f, Trousers(), 6);
-        model.TaperedBox({x, 0.43f, 0.068f}, {0.08f, 0.04f}, {0.11f, 0.06f}, 0.13f, VEST);
-        model.Cylinder({x, 0.24f, 0}, {x, 0.07f, 0}, 0.066f, BOOT, 6);
+        model.Cone({x, 0.54f, 0}, {x, 0.22f, 0}, 0.088f, 0.078f, Trousers(), sides);
+        if (near) model.TaperedBox({x, 0.43f, 0.068f}, {0.08f, 0.04f}, {0.11f, 0.06f}, 0.13f, VEST);
+        model.Cylinder({x, 0.24f, 0}, {x, 0.07f, 0}, 0.066f, BOOT, sides);
     });
     model.OnBone(IndexOf(Below(Below(upper))), [&] {
         model.PrismX({{-0.075f, 0}, {0.19f, 0}, {0.185f, 0.055f}, {0.06f, 0.115f}, {-0.07f, 0.115f}}, x - 0.055f,
@@ -112,14 +151,14 @@ void AddLeg(MeshBuilder& model, float side) {
     });
 }
 
-MeshPtr BuildNear() {
+MeshPtr BuildDetailed(Detail detail) {
     MeshBuilder model;
-    model.OnBone(IndexOf(HumanBone::Head), [&] { AddHead(model); });
-    model.OnBone(IndexOf(HumanBone::Chest), [&] { AddChest(model); });
-    AddWaist(model);
+    model.OnBone(IndexOf(HumanBone::Head), [&] { AddHead(model, detail); });
+    model.OnBone(IndexOf(HumanBone::Chest), [&] { AddChest(model, detail); });
+    AddWaist(model, detail);
     for (const float side : {LEFT, RIGHT}) {
-        AddArm(model, side);
-        AddLeg(model, side);
+        AddArm(model, side, detail);
+        AddLeg(model, side, detail);
     }
     return model.Build();
 }
@@ -162,14 +201,20 @@ MeshPtr BuildPlain(bool farthest) {
     return model.Build();
 }
 
-// The builder's own coarser meshes keep too much of so many small solids.
+// The builder's own coarser meshes keep too much of so many small solids, and a crowd of two hundred has many
+// soldiers in the middle distance.
 MeshPtr BuildBody() {
-    const MeshPtr near = BuildNear();
-    near->coarser = BuildPlain(false);
-    near->coarserBeyond = PLAIN_DISTANCE;
-    near->coarser->coarser = BuildPlain(true);
-    near->coarser->coarserBeyond = FARTHEST_DISTANCE;
-    near->coarser->coarser->coarser = nullptr;
+    const MeshPtr near = BuildDetailed(Detail::Near);
+    const std::pair<float, MeshPtr> coarser[] = {{MIDDLE_DISTANCE, BuildDetailed(Detail::Middle)},
+                                                 {PLAIN_DISTANCE, BuildPlain(false)},
+                                                 {FARTHEST_DISTANCE, BuildPlain(true)}};
+    Mesh* finer = near.get();
+    for (const auto& [distance, mesh] : coarser) {
+        mesh->coarser = nullptr;
+        finer->coarser = mesh;
+        finer->coarserBeyond = distance;
+        finer = mesh.get();
+    }
     return near;
 }
 

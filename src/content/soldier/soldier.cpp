@@ -97,6 +97,7 @@ Figure AddFigure(SceneObject& parent, std::string name, bool eyesOpen) {
     figure.skin = &figure.root->Add<SkinnedMeshRenderer>();
     figure.skin->mesh = BodyMesh();
     figure.skin->Bind({figure.bones.begin(), figure.bones.end()});
+    for (SceneObject* part : {figure.eyes, figure.mouth}) part->Get<MeshRenderer>()->boundedBy = figure.skin;
     return figure;
 }
 

@@ -85,10 +85,14 @@ MeshPtr DistantStandIn(const Mesh& mesh) {
 // With a weapon in the hands of each of 200 soldiers, the fine meshes have to give way sooner than they would.
 void ThinWithDistance(Mesh& mesh) {
     constexpr float PLAIN_BEYOND = 5;
-    constexpr float BAR_BEYOND = 35;
+    constexpr float BAR_BEYOND = 20;
+    // Farther off, a gun is less than half a pixel thick.
+    constexpr float UNSEEN_BEYOND = 90;
     const MeshPtr plain = std::make_shared<Mesh>(mesh.AtDistance(BAR_BEYOND));
     plain->coarser = DistantStandIn(mesh);
     plain->coarserBeyond = BAR_BEYOND;
+    plain->coarser->coarser = std::make_shared<Mesh>();
+    plain->coarser->coarserBeyond = UNSEEN_BEYOND;
     mesh.coarser = plain;
     mesh.coarserBeyond = PLAIN_BEYOND;
 }

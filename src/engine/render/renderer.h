@@ -21,6 +21,10 @@ public:
     /// For what is held in first person: drawn in front of the world, so that it never pokes into a wall, always at
     /// full detail and without casting a shadow.
     bool viewModel = false;
+    /// A renderer whose bounds hold this one's, such as the body round the face or the gun in its hand. While that one
+    /// is shown, drawing tests its bounds first, so that finding a part out of sight or too far to draw needs no pose
+    /// of the skeleton it hangs on.
+    Ref<Renderer> boundedBy;
 
     /// The renderer's own copy of its material, made on first use, so that a change shows on this renderer alone.
     Material& OwnMaterial();

@@ -27,11 +27,16 @@ Frustum::Frustum(const Matrix4& worldToClip) {
 }
 
 bool Frustum::Touches(const Bounds& box) const {
+    return Touches(box, Vector3::ZERO);
+}
+
+bool Frustum::Touches(const Bounds& box, Vector3 sweep) const {
     if (box.IsEmpty()) return false;
     const Vector3 center = box.Center();
     const Vector3 extents = box.Extents();
     for (const Plane& plane : planes) {
-        if (Dot(plane.normal, center) + Dot(Abs(plane.normal), extents) + plane.offset < 0) return false;
+        const float nearest = Dot(plane.normal, center) + Dot(Abs(plane.normal), extents) + plane.offset;
+        if (nearest + Max(Dot(plane.normal, sweep), 0.0f) < 0) return false;
     }
     return true;
 }

@@ -15,6 +15,8 @@ public:
 
     /// May answer true for a box that only passes a corner, never false for one that shows.
     bool Touches(const Bounds& box) const;
+    /// The same for all the places of the box as it moves by `sweep`: where a shadow may fall.
+    bool Touches(const Bounds& box, Vector3 sweep) const;
 
 private:
     struct Plane {

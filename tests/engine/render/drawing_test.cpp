@@ -147,6 +147,41 @@ TEST_F(Drawing, MovingThingsAndSceneryCastShadowsExceptAtTheLowestQuality) {
     }
 }
 
+TEST_F(Drawing, OnlyMovingThingsWhoseShadowCanBeSeenAreDrawnIntoTheShadowMap) {
+    AddSunAndLawn();
+    Scenes::FindObject("Sun")->SetEulerAngles({90, 0, 0});
+    QualitySettings::SetLevel(1);
+    // The camera stands at z = -6 and looks along z; shadows reach 45 m.
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float size;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"in view", {0, 1, 5}, 3, true},
+        {"at the edge of the view", {4.3f, 1, 0}, 3, true},
+        {"behind the camera", {0, 1, -12}, 3, false},
+        {"beside the view", {-20, 1, 4}, 3, false},
+        {"beyond the shadow distance", {25, 1, 35}, 3, false},
+        {"small, near", {0, 1, 4}, 0.9f, true},
+        {"small, far", {0, 1, 30}, 0.9f, false},
+    };
+    for (const Case& test : cases) {
+        MeshRenderer& caster =
+            AddMesh(SceneObject::Create("Caster", test.position, Quaternion::Euler(90, 0, 0)), Square());
+        caster.Object().SetLocalScale(Vector3::ONE * test.size);
+        int calls[2];
+        for (const bool casting : {false, true}) {
+            caster.shadowCasting = casting ? ShadowCasting::On : ShadowCasting::Off;
+            Graphics::DrawFrame();
+            calls[casting] = Graphics::LastFrame().drawCalls;
+        }
+        EXPECT_EQ(calls[1] - calls[0], test.casts ? 1 : 0) << test.name;
+        DestroyNow(&caster.Object());
+    }
+}
+
 TEST_F(Drawing, EachKindOfLightAndEffectChangesThePicture) {
     AddSunAndLawn();
     SceneObject& middle = SceneObject::Create("Middle", {0, 1, 0});

@@ -14,8 +14,15 @@ namespace {
 /// A renderer whose diagonal is a smaller share of its distance covers about a pixel.
 constexpr float LEAST_APPARENT_SIZE = 0.003f;
 constexpr float LEAST_CASTER_SIZE = 0.3f;
+/// A caster whose diagonal is a smaller share of its distance, such as a gun beyond 20 m, throws a shadow no wider
+/// than a texel.
+constexpr float LEAST_APPARENT_CASTER_SIZE = 0.06f;
 /// A shadow map's texel is about as large as a pixel is at this distance.
 constexpr float CASTER_DETAIL_DISTANCE = 25;
+/// How far what a renderer holds may reach out of its bounds: the muzzle of a rifle in the hands.
+constexpr float HELD_REACH = 0.6f;
+/// Below this height of the sun in the sky, a shadow's length is taken to be this one's.
+constexpr float LOWEST_SUN = 0.1f;
 
 template <class Visit>
 void ForEachBatch(LayerMask layers, Visit&& visit) {
@@ -31,10 +38,35 @@ bool HasSomethingToDraw(const Renderer& renderer) {
     return renderer.mesh && renderer.sharedMaterial;
 }
 
-DrawItem ItemOf(const Renderer& renderer, const Bounds& bounds, float detailDistance) {
+/// Whether the renderer may show in the view at the detail chosen for `detailDistance(bounds)`, as far as the bounds
+/// of what holds it tell. Without such bounds the answer is yes.
+template <class DetailDistance>
+bool MayShow(const Renderer& renderer, const Frustum& volume, DetailDistance&& detailDistance) {
+    const Renderer* outer = renderer.boundedBy.Get();
+    if (!outer || !outer->IsRunning()) return true;
+    const Bounds bounds = outer->WorldBounds().Grown(HELD_REACH);
+    if (!volume.Touches(bounds)) return false;
+    const Vector3 scale = Abs(renderer.Object().WorldScale());
+    return !renderer.mesh->AtDistance(detailDistance(bounds) / Max(scale.x, Max(scale.y, scale.z))).triangles.empty();
+}
+
+/// Adds the renderer with its mesh for that distance, unless that one is empty.
+void AddItem(const Renderer& renderer, const Bounds& bounds, float detailDistance, DrawList& list) {
     const Vector3 scale = Abs(renderer.Object().WorldScale());
     const Mesh& mesh = renderer.mesh->AtDistance(detailDistance / Max(scale.x, Max(scale.y, scale.z)));
-    return {&mesh, renderer.sharedMaterial.get(), &renderer, bounds};
+    if (!mesh.triangles.empty()) list.push_back({&mesh, renderer.sharedMaterial.get(), &renderer, bounds});
+}
+
+/// Where the shadow of what lies in `bounds` can reach: down the sunlight to the ground below, if there is any, and
+/// no farther than `most`.
+Vector3 ShadowReach(const Bounds& bounds, Vector3 toSun, float most) {
+    const Vector3 center = bounds.Center();
+    float ground = -INFINITE;
+    RosterEntry<Terrain>::ForEachShown([&](const Terrain& terrain) {
+        ground = Max(ground, Min(terrain.grid.HeightAt(center.x, center.z), bounds.min.y));
+    });
+    const float length = (bounds.max.y - ground) / Max(toSun.y, LOWEST_SUN);
+    return toSun * -Min(length, most);
 }
 
 void WriteRows(const Matrix4& matrix, float* rows) {
@@ -54,11 +86,13 @@ DrawList CollectVisible(const View& view) {
     RosterEntry<Renderer>::ForEachShown([&](const Renderer& renderer) {
         if (!HasSomethingToDraw(renderer) || renderer.shadowCasting == ShadowCasting::ShadowsOnly) return;
         if (!view.Shows(renderer.Object())) return;
+        const auto detailDistance = [&](const Bounds& box) { return view.ApparentDistance(box) / bias; };
+        if (!renderer.viewModel && !MayShow(renderer, view.frustum, detailDistance)) return;
         const Bounds bounds = renderer.WorldBounds();
-        if (renderer.viewModel) return list.push_back(ItemOf(renderer, bounds, 0));
+        if (renderer.viewModel) return AddItem(renderer, bounds, 0, list);
         const float distance = view.ApparentDistance(bounds);
         if (view.frustum.Touches(bounds) && bounds.Size().Length() >= distance * LEAST_APPARENT_SIZE) {
-            list.push_back(ItemOf(renderer, bounds, distance / bias));
+            AddItem(renderer, bounds, distance / bias, list);
         }
     });
     ForEachBatch(view.cullingMask, [&](MeshBatch& batch) {
@@ -93,15 +127,23 @@ DrawList CollectStaticCasters(const Frustum& volume, float distance, Vector3 toS
     return list;
 }
 
-DrawList CollectMovingCasters(const Frustum& volume, const View& view) {
+DrawList CollectMovingCasters(const Frustum& volume, const View& view, Vector3 toSun) {
+    const float shadowDistance = QualitySettings::Preset().shadowDistance;
+    const auto casterDetail = [&](const Bounds& box) {
+        return CASTER_DETAIL_DISTANCE + 2 * view.ApparentDistance(box);
+    };
     DrawList list;
     RosterEntry<Renderer>::ForEachShown([&](const Renderer& renderer) {
         if (!HasSomethingToDraw(renderer) || renderer.shadowCasting == ShadowCasting::Off || renderer.viewModel) return;
         const Material& material = *renderer.sharedMaterial;
         if (material.blend != Blend::Opaque || !material.lit || !view.Shows(renderer.Object())) return;
+        if (!MayShow(renderer, volume, casterDetail)) return;
         const Bounds bounds = renderer.WorldBounds();
         if (!volume.Touches(bounds) || bounds.Size().Length() < LEAST_CASTER_SIZE) return;
-        list.push_back(ItemOf(renderer, bounds, CASTER_DETAIL_DISTANCE + 2 * view.ApparentDistance(bounds)));
+        const float distance = Distance(view.position, bounds.ClosestPoint(view.position));
+        if (distance > shadowDistance || bounds.Size().Length() < distance * LEAST_APPARENT_CASTER_SIZE) return;
+        if (!view.frustum.Touches(bounds, ShadowReach(bounds, toSun, 2 * shadowDistance))) return;
+        AddItem(renderer, bounds, casterDetail(bounds), list);
     });
     return list;
 }

@@ -30,8 +30,9 @@ DrawList CollectVisible(const View& view);
 
 /// The hills, scenery and trees inside `volume`, as fine as they show from `distance`.
 DrawList CollectStaticCasters(const Frustum& volume, float distance, Vector3 toSun);
-/// The renderers inside `volume`, somewhat coarser than `view` shows them.
-DrawList CollectMovingCasters(const Frustum& volume, const View& view);
+/// The renderers inside `volume`, somewhat coarser than `view` shows them, that lie within the shadow distance and
+/// whose shadow may fall into the view.
+DrawList CollectMovingCasters(const Frustum& volume, const View& view, Vector3 toSun);
 
 /// All terrain, scenery and trees together.
 struct StaticCasters {

@@ -73,7 +73,7 @@ void ShadowMap::Update(const View& view, Vector3 toSun) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, nearScenery.framebuffer);
     glBlitFramebuffer(0, 0, nearResolution, nearResolution, 0, 0, nearResolution, nearResolution, GL_DEPTH_BUFFER_BIT,
                       GL_NEAREST);
-    Draw(CollectMovingCasters(volume, view), nearArea);
+    Draw(CollectMovingCasters(volume, view, toSun), nearArea);
     glCullFace(GL_BACK);
 
     const float nearShare = static_cast<float>(nearResolution) / (nearResolution + FAR_RESOLUTION);
