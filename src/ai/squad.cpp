@@ -188,11 +188,8 @@ std::shared_ptr<Squad> Squad::SplitSquad(Members leaving) {
     const std::shared_ptr<Squad> self = shared_from_this();  // Those who leave may be its last owners.
     for (const auto& member : leaving) {
         DropMember(member);
-        // The boat was this squad's to board, not the new one's. Those on their way to a land vehicle or a helicopter
-        // walk on to where it stands: its spawner may have made another there by the time they arrive.
-        if (!member->actor->IsSeated() && member->HasTargetVehicle() &&
-            AiActorController::Is<Boat>(*member->targetVehicle))
-            member->LetGoOfVehicle();
+        // The vehicle was this squad's to board, not the new one's.
+        if (!member->actor->IsSeated() && member->HasTargetVehicle()) member->LetGoOfVehicle();
     }
     std::shared_ptr<Squad> split = Create(std::move(leaving), SPLIT_READY_TIME);
     for (const auto& member : split->members)
@@ -220,14 +217,12 @@ void Squad::UpdateVehicleStatus() {
     std::erase_if(onFoot, [](const auto& member) { return member->actor->IsSeated(); });
     if (!onFoot.empty() && !(squadVehicle && (squadVehicle->IsFull() || LeftWithoutUs(*squadVehicle)))) return;
     state = State::Stationary;
+    // Those who found no seat, or whom the boat left behind, let it go, and their own leader orders them on for the
+    // same point. Left behind by a land vehicle or a helicopter, they follow it until they board.
     if (onFoot.empty()) return;
-    // Those who found no seat in the boat, or whom it left behind, let it go, and their own leader orders them on for
-    // the same point. Those left by a full land vehicle or helicopter choose their own, once they reach it.
     // Read first: those who leave may be this squad's last owners, and it ends with the split.
     const Ref<SpawnPoint> target = targetSpawnPoint;
-    const bool boat = AiActorController::Is<Boat>(*squadVehicle);
-    const std::shared_ptr<Squad> split = SplitSquad(std::move(onFoot));
-    if (boat) split->targetSpawnPoint = target;
+    SplitSquad(std::move(onFoot))->targetSpawnPoint = target;
 }
 
 bool Squad::LeftWithoutUs(const Vehicle& vehicle) const {

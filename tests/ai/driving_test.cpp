@@ -519,33 +519,6 @@ TEST_F(DrivingTest, ASquadBoardsAVehicleWithRoomAndLeavesItWhenItBurns) {
     EXPECT_FALSE(squad->HasVehicle());
 }
 
-TEST_F(DrivingTest, ASoldierWhoFindsNoSeatLeftWalksOnToTheSpawnerAndTakesTheNextVehicleThere) {
-    // Two of the three reach the quadbike first and take both its seats; the third comes from across the base.
-    Ref<VehicleSpawner> spawner;
-    StartBattle({.navigation = true, .build = [&] {
-                     blueHome->adjacentSpawnPoints = {redHome};
-                     spawner = &AddVehicleSpawner(VehicleKind::Quadbike, BLUE_HOME + Vector3(15, 0, 10));
-                     spawner->respawnType = VehicleSpawner::RespawnType::AfterMoved;
-                     spawner->spawnTime = 5;
-                 }});
-    RunFrames();
-    const Ref<Vehicle> first = spawner->lastSpawnedVehicle;
-    ASSERT_TRUE(first);
-    AiActorController& late = SpawnBot(TEAM_BLUE, BLUE_HOME + Vector3(-30, 0, 0));
-    const std::shared_ptr<Squad> squad = Group(
-        {SpawnBot(TEAM_BLUE, BLUE_HOME + Vector3(12, 0, 8)), SpawnBot(TEAM_BLUE, BLUE_HOME + Vector3(13, 0, 7)), &late},
-        INFINITE);
-    squad->EnterVehicle(first.Get());
-    squad->readyTime = Time::Now();
-    ASSERT_TRUE(RunUntil([&] { return late.squad != squad; }, 10)) << "the quadbike fills up without him";
-    EXPECT_TRUE(late.HasTargetVehicle() && late.hasPath) << "he walks on to it";
-
-    ASSERT_TRUE(RunUntil([&] { return late.actor->IsSeated(); }, 40));
-    EXPECT_NE(late.actor->seat->vehicle, first);
-    EXPECT_EQ(late.actor->seat->vehicle, spawner->lastSpawnedVehicle);
-    EXPECT_TRUE(Arrives(*first, RED_HOME, 100, 40)) << "the two drive off for the point";
-}
-
 TEST_F(DrivingTest, ACarThatStaysStuckIsGivenUpAtTheFourthTry) {
     StartBattle({.navigation = true});
     Vehicle& jeep = Park(VehicleKind::Jeep, {});
