@@ -9,6 +9,7 @@
 #include "ai/ai_actor_controller.h"
 #include "vehicles/boat.h"
 #include "vehicles/helicopter.h"
+#include "vehicles/seat.h"
 #include "vehicles/tank.h"
 
 namespace anvil {
@@ -23,10 +24,11 @@ const AiActorController* BrainOf(const Actor* soldier) {
     return soldier ? dynamic_cast<const AiActorController*>(soldier->controller.Get()) : nullptr;
 }
 
-float& OdometerFor(const Vehicle& vehicle, BattleMeter::Metres& metres) {
-    if (dynamic_cast<const Tank*>(&vehicle)) return metres.tank;
-    if (dynamic_cast<const Helicopter*>(&vehicle)) return metres.helicopter;
-    return dynamic_cast<const Boat*>(&vehicle) ? metres.boat : metres.car;
+template <class Value>
+Value& FigureFor(const Vehicle& vehicle, BattleMeter::ByKind<Value>& figures) {
+    if (dynamic_cast<const Tank*>(&vehicle)) return figures.tank;
+    if (dynamic_cast<const Helicopter*>(&vehicle)) return figures.helicopter;
+    return dynamic_cast<const Boat*>(&vehicle) ? figures.boat : figures.car;
 }
 
 /// FNV-1a, over the bits of the values.
@@ -80,6 +82,8 @@ void BattleMeter::CountDeaths() {
             longestDeath = std::max(longestDeath, Time::Now() - *known.diedAt);
             known.diedAt.reset();
         }
+        if (known.alive && !known.seated && !soldier->dead && soldier->IsSeated() && BrainOf(soldier))
+            ++FigureFor(*soldier->seat->vehicle, seatEntries);
         known.alive = !soldier->dead;
         known.seated = soldier->IsSeated();
         if (soldier->dead || soldier->IsSeated()) known.trail.clear();
@@ -99,7 +103,7 @@ void BattleMeter::MeasureDriving() {
         if (!vehicle) continue;
         const Vector3 position = vehicle->Object().Position();
         Vector3& last = vehiclePositions.try_emplace(vehicle->Id(), position).first->second;
-        if (BrainOf(vehicle->Driver())) OdometerFor(*vehicle, metres) += Distance(last, position);
+        if (BrainOf(vehicle->Driver())) FigureFor(*vehicle, metres) += Distance(last, position);
         last = position;
     }
 }

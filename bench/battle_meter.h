@@ -17,18 +17,23 @@ class Actor;
 /// time on the clock, so its figures are the same on every run of a seed.
 class BattleMeter {
 public:
-    /// Covered with a bot at the controls.
-    struct Metres {
-        float car = 0;
-        float tank = 0;
-        float helicopter = 0;
-        float boat = 0;
+    /// A figure for each kind of vehicle.
+    template <class Value>
+    struct ByKind {
+        Value car{};
+        Value tank{};
+        Value helicopter{};
+        Value boat{};
     };
+    /// Covered with a bot at the controls.
+    using Metres = ByKind<float>;
 
     int deaths = 0;
     /// By the team that took the point.
     std::array<int, 2> captures{};
     Metres metres;
+    /// Times a living bot on foot sat down in a vehicle; a change of seat aboard or a spawn in a seat is none.
+    ByKind<int> seatEntries;
     BoatMeter boats;
 
     /// Call after every frame.

@@ -196,6 +196,9 @@ Json Run(const BenchOptions& options) {
                         {"tank", RoundToInt(meter.metres.tank)},
                         {"helicopter", RoundToInt(meter.metres.helicopter)},
                         {"boat", RoundToInt(meter.metres.boat)}};
+    const BattleMeter::ByKind<int>& entries = meter.seatEntries;
+    report["seat_entries"] = {
+        {"car", entries.car}, {"tank", entries.tank}, {"helicopter", entries.helicopter}, {"boat", entries.boat}};
     const BoatMeter::Ends ends = meter.boats.TripEnds();
     report["boats"] = {{"trips", meter.boats.Trips()},
                        {"given_up", meter.boats.givenUp},
