@@ -192,8 +192,10 @@ TEST_F(QueueTest, AGatewayThatClosesWhileQueuedEndsTheWaitAtOnceAndMatchWorksAga
     HeldClock clock;
     Match();
     ASSERT_TRUE(WaitUntil([] { return UIInfantrySelectPanel::ins->IsQueued(); }));
+    const int closedAt = Time::FrameCount();
     gateway.Server().HangUp(gateway.Server().Clients() - 1);
     ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }));
+    Log::Info("The wait ended {} frames after the gateway closed", Time::FrameCount() - closedAt);
     EXPECT_TRUE(Shows("Cannot reach the server."));
     Confirm();
     EXPECT_TRUE(Shows("开始游戏"));

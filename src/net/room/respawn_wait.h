@@ -25,7 +25,6 @@ public:
     void Begin();
     /// The player stands at a spawn point.
     void End();
-    bool IsRunning() const { return running.has_value(); }
 
     /// The room has said that it holds the round. Nothing while no wait runs.
     void RoomWaits();
