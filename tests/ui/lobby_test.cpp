@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "actors/actor_manager.h"
@@ -13,6 +14,7 @@
 #include "net/room/battle_server.h"
 #include "player/touch/input_canvas_root.h"
 #include "support/engine/fingers.h"
+#include "support/engine/screenshot.h"
 #include "support/engine/web_stand_in.h"
 #include "support/held_clock.h"
 #include "support/net/gateway_stand_in.h"
@@ -197,6 +199,7 @@ TEST_F(QueueTest, AGatewayThatClosesWhileQueuedEndsTheWaitAtOnceAndMatchWorksAga
     ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY); }));
     Log::Info("The wait ended {} frames after the gateway closed", Time::FrameCount() - closedAt);
     EXPECT_TRUE(Shows("Cannot reach the server."));
+    if (std::getenv("ANVIL_SHOTS")) Screenshot("lobby_gateway_closed");
     Confirm();
     EXPECT_TRUE(Shows("开始游戏"));
     Match(2);
@@ -292,6 +295,7 @@ TEST_F(GatewayDownAtStartTest, MatchShowsAtOnceThatItHasBegunAndGivesTheTryItsTi
     web.Hang("/kv//serverlist_3.json");
     Tap("Match Button");
     EXPECT_TRUE(Shows("匹配中(0)"));
+    if (std::getenv("ANVIL_SHOTS")) Screenshot("lobby_dialling");
 
     // Frames that run ahead of the clock, as on a quick machine, do not use the wait up.
     const int frames = RoundToInt(12 / Time::MAX_DELTA);
