@@ -3,7 +3,7 @@
 namespace anvil {
 
 void RespawnWait::Begin() {
-    if (!running) running.emplace();
+    if (!running) running = Running{};
 }
 
 void RespawnWait::End() {
