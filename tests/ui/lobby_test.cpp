@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "actors/actor_manager.h"
@@ -7,11 +8,13 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/font.h"
+#include "net/dev_config.h"
 #include "net/gateway/gateway_server.h"
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
 #include "player/touch/input_canvas_root.h"
 #include "support/engine/fingers.h"
+#include "support/engine/screenshot.h"
 #include "support/engine/web_stand_in.h"
 #include "support/held_clock.h"
 #include "support/net/gateway_stand_in.h"
@@ -59,6 +62,13 @@ protected:
         gateway.ListOn(web);
         Enter();
         ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
+    }
+
+    /// Taps Match, which counts from the tap, and waits until the gateway has been asked for the `nth` time.
+    void Match(std::size_t nth = 1) {
+        Tap("Match Button");
+        EXPECT_TRUE(Shows("匹配中(0)"));
+        ASSERT_TRUE(WaitUntil([&] { return gateway.Calls("match.parkour_enqueue").size() == nth; }));
     }
 
     struct NoKeyring : CredentialStore {
@@ -176,13 +186,51 @@ TEST_F(QueueTest, AGatewayThatFallsSilentAfterTheLoginIsGivenUpAndDialledAgain) 
     gateway.FallSilent(false);
     RunSeconds(15);
     ASSERT_TRUE(WaitUntil([&] { return gateway.Calls("login.login").size() == 2 && RpcClient::ins().IsConnected(); }));
-    Tap("Match Button");
-    EXPECT_TRUE(WaitUntil([&] { return Shows("匹配中(0)"); }));
+    Match(2);
+}
+
+TEST_F(QueueTest, AGatewayThatClosesWhileQueuedEndsTheWaitAtOnceAndMatchWorksAgain) {
+    // Nothing that counts the clock runs out meanwhile: only the closed link ends the wait.
+    HeldClock clock;
+    Match();
+    ASSERT_TRUE(WaitUntil([] { return UIInfantrySelectPanel::ins->IsQueued(); }));
+    const int closedAt = Time::FrameCount();
+    gateway.Server().HangUp(gateway.Server().Clients() - 1);
+    ASSERT_TRUE(WaitUntil([] { return Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()); }));
+    Log::Info("The wait ended {} frames after the gateway closed", Time::FrameCount() - closedAt);
+    EXPECT_TRUE(Shows("Cannot reach the server."));
+    if (std::getenv("ANVIL_SHOTS")) Screenshot("lobby_gateway_closed");
+    Confirm();
+    EXPECT_TRUE(Shows("开始游戏"));
+    Match(2);
+}
+
+TEST_F(QueueTest, AGatewayThatFallsSilentWhileQueuedEndsTheWaitWithinTheKeepAlivesLimit) {
+    HeldClock clock;
+    Match();
+    // Every call so far has had its answer.
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("login ok") == 1 && UIInfantrySelectPanel::ins->IsQueued(); }));
+    gateway.FallSilent();
+    // The keep-alive goes out within its period, and goes unanswered for a call's budget.
+    constexpr std::chrono::milliseconds STEP(1001);
+    const auto limit = std::chrono::seconds(static_cast<int>(DevConfig::TimeTickForRPC) + 10) + 2 * STEP;
+    std::chrono::milliseconds silent{};
+    for (; silent < limit && !Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()); silent += STEP) {
+        clock.Advance(STEP);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(Shows(UIInfantrySelectPanel::NO_GATEWAY.Local())) << "not within " << silent.count() << " ms";
+    EXPECT_GE(silent, std::chrono::seconds(10)) << "not before a call's budget";
+    Log::Info("The wait ended {} ms of the clock after the gateway fell silent", silent.count());
+    EXPECT_TRUE(WaitUntil([&] { return gateway.Calls("rpc.tick").size() == 1; })) << "the keep-alive went unanswered";
+    Confirm();
+
+    gateway.FallSilent(false);
+    Match(2);
 }
 
 TEST_F(QueueTest, TheWaitIsCountedAndGivenUpAfterThreeMinutes) {
-    Tap("Match Button");
-    ASSERT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+    Match();
     Tap("Match Button");
     RunSeconds(179);
     EXPECT_TRUE(Shows("匹配中(179)"));
@@ -195,8 +243,11 @@ TEST_F(QueueTest, TheWaitIsCountedAndGivenUpAfterThreeMinutes) {
 
 TEST_F(QueueTest, AnIgnoredRequestWaitsWithoutAClockUntilThePlayerGoesBack) {
     gateway.Answer("match.parkour_enqueue", "1");
-    Tap("Match Button");
-    EXPECT_FALSE(WaitUntil([] { return Shows("匹配中") || Reaches("Confirm Button"); }, 0.3f));
+    Match();
+    ASSERT_TRUE(WaitUntil([] { return UIInfantrySelectPanel::ins->time == 0; }));
+    RunSeconds(UIInfantrySelectPanel::MATCH_TIMEOUT + 2);
+    EXPECT_TRUE(Shows("匹配中(0)")) << "the text that it had";
+    EXPECT_FALSE(Reaches("Confirm Button"));
     EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::Matching);
     Tap("Back Button");
     EXPECT_EQ(UIInfantrySelectPanel::ins->m_eMatchState, EMatchState::None);
@@ -208,9 +259,8 @@ TEST_F(QueueTest, AMatchWhoseRoomCannotBeUsedEndsTheWaitWithTheNetworkErrorAtOnc
         R"({"ip": "127.0.0.1", "port": 0, "vid": 1, "rid": 77, "token": 9})",
         R"({"ip": "127.0.0.1", "port": "8200", "vid": 1, "rid": 77, "token": 9})",
     };
-    for (const char* match : matches) {
-        Tap("Match Button");
-        ASSERT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+    for (std::size_t nth = 1; const char* match : matches) {
+        Match(nth++);
         gateway.Push("lobby", "T1_ParkourMatchSuccess", match);
         ASSERT_TRUE(WaitUntil([] { return Scenes::Current().name == "Island"; })) << match;
         // At the battle's first look at its link, as for a room that is not there.
@@ -235,9 +285,26 @@ TEST_F(ReturningGatewayTest, WhileItIsDownMatchSaysWhyAndOnceItIsBackMatchReache
     Confirm();
 
     gateway.Server().Refuse(false);
+    Match();
+}
+
+TEST_F(GatewayDownAtStartTest, MatchShowsAtOnceThatItHasBegunAndGivesTheTryItsTimeOnTheClock) {
+    ASSERT_TRUE(WatcherGivesUp());
+    HeldClock clock;
+    // The next try reads the server list afresh, and hangs there.
+    web.Hang("/kv//serverlist_3.json");
     Tap("Match Button");
-    EXPECT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
-    EXPECT_EQ(gateway.Calls("match.parkour_enqueue").size(), 1u);
+    EXPECT_TRUE(Shows("匹配中(0)"));
+    if (std::getenv("ANVIL_SHOTS")) Screenshot("lobby_dialling");
+
+    // Frames that run ahead of the clock, as on a quick machine, do not use the wait up.
+    const int frames = RoundToInt(12 / Time::MAX_DELTA);
+    for (int frame = 0; frame < frames; ++frame) engine->RunFrame(Time::MAX_DELTA);
+    EXPECT_TRUE(Shows("匹配中(12)"));
+    EXPECT_FALSE(Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()));
+    clock.Advance(UIInfantrySelectPanel::GATEWAY_WAIT + std::chrono::milliseconds(1));
+    RunFrames();
+    EXPECT_TRUE(Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()));
 }
 
 TEST_F(GatewayDownAtStartTest, TheWatcherGivesUpButTappingOnlineDialsAgain) {
@@ -249,8 +316,7 @@ TEST_F(GatewayDownAtStartTest, TheWatcherGivesUpButTappingOnlineDialsAgain) {
     Tap("Back Button");
     OpenLobby();
     ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
-    Tap("Match Button");
-    EXPECT_TRUE(WaitUntil([] { return Shows("匹配中(0)"); }));
+    Match();
 }
 
 TEST_F(LobbyTest, AMatchIsPlayedWithoutBotsOrModes) {

@@ -7,6 +7,7 @@
 #include "content/hud/screens.h"
 #include "engine/core.h"
 #include "engine/widgets/canvas.h"
+#include "net/room/battle_server.h"
 #include "player/fps_actor_controller.h"
 #include "player/touch/input_canvas_root.h"
 #include "ui/battle/ingame_menu_ui.h"
@@ -38,7 +39,13 @@ bool IsDialogOpen() {
 bool IsWaitingForWave() {
     const Actor* soldier = LocalSoldier();
     return soldier && soldier->dead && IsBattleInView() && LoadoutUi::HasBeenOpen() &&
-           !GameManager::instance->spectating && !soldier->controller->IsCallPending("OpenLoadoutWhileDead");
+           !GameManager::instance->spectating && !soldier->controller->IsCallPending("OpenLoadoutWhileDead") &&
+           !BattleServer::IsRoomWaiting();
+}
+
+/// Online, while the room holds the round: the player may wait for it, or leave.
+bool IsWaitingForRoom() {
+    return LocalSoldier() && IsBattleInView() && BattleServer::IsRoomWaiting();
 }
 
 void AddNotices(SceneObject& root) {
@@ -53,6 +60,17 @@ void AddNotices(SceneObject& root) {
     AddIcon(waiting, At(LEFT, {16, 0}, {26, 26}), Icon::Clock, theme::ACCENT);
     AddLabel(waiting, "Text", Fill(52, 4, 16, 4), {"即将随下一批增援出击", "Joining the next wave"}, theme::BUTTON);
     ShowWhile(waiting, IsWaitingForWave);
+
+    SceneObject& room =
+        AddPlate(canvas, "Room Waiting", Around(CENTER, {0, 150}, {600, 76}), theme::VEIL, theme::CONTROL_BEVEL)
+            .Object();
+    AddIcon(room, At(LEFT, {16, 0}, {26, 26}), Icon::Clock, theme::ACCENT);
+    AddLabel(room, "Text", Fill(52, 4, 176, 4), {"房间正在等待其他玩家", "The room is waiting for players"},
+             theme::BUTTON);
+    AddButton(room, "Leave Button", At(RIGHT, {-10, 0}, {150, theme::FINGER}), {"离开", "LEAVE"}, ButtonKind::Plain,
+              Icon::Home)
+        .clicked.Subscribe(BattleServer::LeaveRoom);
+    ShowWhile(room, IsWaitingForRoom);
 }
 
 void BuildHud(SceneObject& root) {

@@ -27,6 +27,9 @@ public:
 
     void Connect(const std::string& ip, int port) { socket.Connect(ip, port); }
     bool IsConnected() const { return socket.IsConnected(); }
+    /// The number of the connection that is up, counting from 1; 0 while none is. What was asked on one connection,
+    /// such as a place in the queue, the gateway forgets with it.
+    int Link() const { return _Status == RpcTcpSocket::Status::Connected && IsConnected() ? links : 0; }
     /// Without `force`, it is ignored within 20 frames of the last one.
     void Disconnect(bool force);
 

@@ -1,11 +1,14 @@
 #include "net/room/battle_server.h"
 
+#include "actors/actor.h"
 #include "engine/core.h"
 #include "engine/platform/operator_settings.h"
 #include "foundation/pacing.h"
 #include "net/room/battle_sockets.h"
 #include "net/room/public_data.h"
+#include "player/fps_actor_controller.h"
 #include "player/touch/input_canvas_root.h"
+#include "ui/game_manager.h"
 
 namespace anvil {
 namespace {
@@ -92,11 +95,21 @@ void BattleServer::WatchRoomAnswers() {
     if (linkDropped || !IsMainSocketConnected()) return;
     if (!hasevet) {
         if (PacingClock::Now() - dialledAt >= JOIN_TIME_LIMIT) DropLink("it has not answered the join");
-    } else if (!hasRespawnedPlayer) {
-        awaitingRespawn += FrameTime();
-        if (awaitingRespawn >= static_cast<float>(RESPAWN_TIME_LIMIT.count()))
-            DropLink("it has not respawned the player");
+        return;
     }
+    WatchPlayersDeath();
+    if (const std::optional<std::string_view> overdue = respawnWait.Advance(FrameTime())) DropLink(*overdue);
+}
+
+void BattleServer::WatchPlayersDeath() {
+    const FpsActorController* player = FpsActorController::instance;
+    if (hasevet && player && player->actor && player->actor->dead) respawnWait.Begin();
+}
+
+void BattleServer::RoomWaits() {
+    // The death may have come in the same frame.
+    WatchPlayersDeath();
+    respawnWait.RoomWaits();
 }
 
 float BattleServer::FrameTime() {
@@ -170,6 +183,19 @@ void BattleServer::DisConnected(bool /*ignoreUi*/) {
 void BattleServer::CloseSockets() {
     socket.reset();
     _udp_socket.reset();
+}
+
+bool BattleServer::HasLink() {
+    return isnetwork && ins && !ins->linkDropped && IsMainSocketConnected();
+}
+
+bool BattleServer::IsRoomWaiting() {
+    return HasLink() && ins->respawnWait.RoomIsWaiting();
+}
+
+void BattleServer::LeaveRoom() {
+    // The scene's end ends the link.
+    Scenes::Load(GameManager::MENU_LEVEL_INDEX);
 }
 
 bool BattleServer::IsMainSocketConnected() {

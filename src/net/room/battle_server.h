@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "net/room/msg_stream.h"
+#include "net/room/respawn_wait.h"
 #include "net/room/room_quota.h"
 
 namespace anvil {
@@ -54,9 +55,10 @@ public:
     static constexpr std::chrono::seconds DRAIN_TIME{5};
     /// The room must have answered the join this long after the client began to dial.
     static constexpr std::chrono::seconds JOIN_TIME_LIMIT{20};
-    /// Once the join is answered, the room must order the local player's first respawn within this much frame time:
-    /// four of an online battle's 5 s respawn waves. Without it he would wait under the next wave's text for ever.
-    static constexpr std::chrono::seconds RESPAWN_TIME_LIMIT{20};
+    /// Once the join is answered, the room must place the local player at a spawn point within this much frame time,
+    /// and again after each of his deaths (`RespawnWait`). Without it he would wait under the next wave's text for
+    /// ever.
+    static constexpr std::chrono::seconds RESPAWN_TIME_LIMIT = RespawnWait::TIME_LIMIT;
 
     /// The time that the frame covers, as the limits above count it: its real length, but no more than a long frame,
     /// so that a pause in frames (the game in the background, a long hitch) counts for little.
@@ -71,6 +73,12 @@ public:
     /// The switch that every rule tests: offline the game applies results itself, online it reports
     /// them and applies what the server sends. A battle whose link is dropped goes on offline.
     static bool IsNetwork() { return isnetwork; }
+    /// Online, and the room's link is up: neither lost nor dropped.
+    static bool HasLink();
+    /// The room has said that it holds the round while the local player waits to be placed.
+    static bool IsRoomWaiting();
+    /// The player gives up on the room, back to the menu.
+    static void LeaveRoom();
     static void SetIsNetwork(bool value) { isnetwork = value; }
     static bool IsEditor() { return IsNetwork(); }
     static bool IsHost() { return (ins && ins->ishost) || !IsNetwork(); }
@@ -120,6 +128,12 @@ public:
     VehicleSpawner* GetVehicleSpawner(int id);
     /// Makes the copy of a room member, parked high above the map until the server respawns him.
     void CreateRemote(int id, int team);
+    /// From the join's answer the local player waits for the room to place him.
+    void AwaitPlacement() { respawnWait.Begin(); }
+    /// The room's respawn order has put the local player at a spawn point.
+    void PlacedPlayer() { respawnWait.End(); }
+    /// The room has said that it holds the round: players gather, or the map loads.
+    void RoomWaits();
     const Template& GetMedicPackTemplate();
     const Template& GetAmmoPackTemplate();
     const Template& GetGrenadeTemplate();
@@ -151,8 +165,6 @@ public:
     RoomQuota replayedShots{"shots", RoomBounds::REPLAYED_SHOTS};
     /// The room has answered the join.
     bool hasevet = false;
-    /// The room has ordered the local player's respawn.
-    bool hasRespawnedPlayer = false;
     bool hasBeenUploadCapturePoint = false;
 
 private:
@@ -167,9 +179,12 @@ private:
     /// At a frame's end: adds the frame to the watch of a backlog over a frame's share, and drops the link once that
     /// backlog has not shrunk over `DRAIN_TIME` of frames.
     void WatchBacklog();
-    /// After the frame's messages: drops the link of a room that leaves the join, or the player's first respawn,
-    /// unanswered past its limit.
+    /// After the frame's messages: drops the link of a room that leaves the join, or a wait of the player's for his
+    /// respawn, unanswered past its limit.
     void WatchRoomAnswers();
+    /// Begins the wait for a respawn once the local player is dead, whatever killed him: the room, a blast, or the
+    /// player giving up his life.
+    void WatchPlayersDeath();
     bool AQueueOverflowed() const;
     /// Applies one message; what it throws is logged, briefly.
     void Dispatch(MsgStream& msg);
@@ -201,8 +216,8 @@ private:
     float _time_udp = 0;
     /// When this client began to dial the room.
     std::chrono::steady_clock::time_point dialledAt;
-    /// Frame time since the join was answered, while the player's first respawn is awaited.
-    float awaitingRespawn = 0;
+    /// For the room to place the local player: from the join's answer, and from each of his deaths.
+    RespawnWait respawnWait;
     /// While more than a frame's share waits: how many waited when the span began, and its frame time so far.
     struct BacklogSpan {
         int backlog = 0;

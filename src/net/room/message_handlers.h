@@ -20,6 +20,8 @@ void PlayerLeave(BattleServer& client, MsgStream& msg);
 void PlayerStatus(BattleServer& client, MsgStream& msg);
 void TakeDamage(BattleServer& client, MsgStream& msg);
 void RespawnPlayer(BattleServer& client, MsgStream& msg);
+/// The room holds the round while players gather or the map loads.
+void RoomWaits(BattleServer& client, MsgStream& msg);
 void GrenadeExplode(BattleServer& client, MsgStream& msg);
 void CustomExplode(BattleServer& client, MsgStream& msg);
 

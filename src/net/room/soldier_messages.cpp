@@ -52,6 +52,8 @@ void JoinRoom(BattleServer& client, MsgStream& msg) {
     const int team = msg.Byte();
     if (Check(client, IsTeam(team), "join_room")) {
         client.wait_spawnid = id;
+        // Also when a resupply revives him before his first frame: only a respawn puts him where he can play.
+        if (!client.hasevet) client.AwaitPlacement();
         client.hasevet = true;
         FpsActorController& player = *FpsActorController::instance;
         player.sync->id = id;
@@ -104,8 +106,11 @@ void RespawnPlayer(BattleServer& client, MsgStream& msg) {
     const int health = msg.Short();
     const int index = msg.Int();
     if (!player || !Check(client, index >= 0, "respawn_player")) return;
-    if (player->HasLocalControl) client.hasRespawnedPlayer = true;
     player->SyncRespawn(health, index);
+}
+
+void RoomWaits(BattleServer& client, MsgStream& /*msg*/) {
+    client.RoomWaits();
 }
 
 void GrenadeExplode(BattleServer& client, MsgStream& msg) {

@@ -60,6 +60,8 @@ void SyncablePlayer::OnFirstFrame() {
 }
 
 void SyncablePlayer::OnFrame() {
+    // An order of a room whose link is gone is not carried out: the battle goes on by the offline rules.
+    if (deferredRespawn && !BattleServer::HasLink()) deferredRespawn.reset();
     if (deferredRespawn && Time::PreciseReal() - lastRespawn >= RESPAWN_SPACING)
         Respawn(deferredRespawn->first, deferredRespawn->second);
     if (HasLocalControl) {
@@ -227,6 +229,8 @@ void SyncablePlayer::Respawn(int health, int spawnPointIndex) {
     if (!ActorManager::instance || !soldier || !soldier->dead) return;
     lastRespawn = Time::PreciseReal();
     ActorManager::instance->SyncRespawnPlayer(soldier, health, spawnPointIndex);
+    // A scene without spawn points leaves him dead.
+    if (soldier->HasControl && !soldier->dead && BattleServer::ins) BattleServer::ins->PlacedPlayer();
 }
 
 void SyncablePlayer::Withdraw() {

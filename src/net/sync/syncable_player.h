@@ -24,7 +24,7 @@ public:
     static constexpr int MELEE_HIT = 2;
     /// A soldier comes back at most once in this many seconds: a room waits a wave or more between a death and the
     /// respawn, and each return builds his whole loadout. An order that comes sooner is carried out once they have
-    /// passed.
+    /// passed, while the room's link lasts.
     static constexpr double RESPAWN_SPACING = 1;
 
     /// The last status. It carries neither crouching nor reloading, so those two stay false.

@@ -9,6 +9,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "foundation/pacing.h"
 #include "net/gateway/gateway_server.h"
 #include "net/gateway/rpc_client.h"
 #include "net/room/battle_server.h"
@@ -23,7 +24,6 @@
 namespace anvil {
 namespace {
 
-constexpr float MATCH_TIMEOUT = 180;
 constexpr float ONLINE_SPAWN_TIME = 5;
 
 /// The gateway's answers to a request to queue.
@@ -61,13 +61,17 @@ void UIInfantrySelectPanel::OnFirstFrame() {
 }
 
 void UIInfantrySelectPanel::OnFrame() {
+    // Known at once for a gateway that closes, and within the keep-alive's limit for one that falls silent.
+    if (m_eMatchState == EMatchState::Matching && askedOn != 0 && RpcClient::ins().Link() != askedOn) OnGatewayLost();
     m_pMainButton->interactable = m_eMatchState == EMatchState::None;
     if (m_eMatchState == EMatchState::None) {
         m_pMainButtonText->text = "开始游戏";
         time = 0;
+        askedOn = 0;
+        queued = false;
     } else if (time != 0) {
         const float waited = Time::Now() - time;
-        m_pMainButtonText->text = Format("匹配中({})", TruncateToInt(waited));
+        ShowWaited(waited);
         if (waited > MATCH_TIMEOUT) {
             LeaveQueue();
             UIManager::Instance()->ShowDialog("匹配超时，请稍后再试，去玩玩单人版吧");
@@ -114,9 +118,13 @@ void UIInfantrySelectPanel::OnClickMatching() {
     const Ref<UIInfantrySelectPanel> lobby = this;
     if (BattleServer::SelectedArms == WeaponManager::instance->m_iDisplayIndex) {
         m_eMatchState = EMatchState::Matching;
-        if (RpcClient::ins().IsConnected()) return Enqueue();
+        time = Time::Now();
+        // Before an answer can stop the count.
+        ShowWaited(0);
+        ++ticket;
+        if (RpcClient::ins().Link() != 0) return Enqueue();
         GatewayServer::DialWhenAsked();
-        StartRoutine(EnqueueWhenReached());
+        StartRoutine(EnqueueWhenReached(ticket));
         return;
     }
     const auto close = [] { UIManager::Instance()->HideDialog(); };
@@ -128,32 +136,52 @@ void UIInfantrySelectPanel::OnClickMatching() {
 }
 
 void UIInfantrySelectPanel::Enqueue() {
-    RpcClient::ins().SendRequest("match", "parkour_enqueue", "", [lobby = Ref(this)](const RpcRespone& reply) {
-        if (lobby) lobby->OnEnqueueReply(reply);
-    });
+    askedOn = RpcClient::ins().Link();
+    const auto answered = [lobby = Ref(this), asked = ticket](const RpcRespone& reply) {
+        // Not once the player has gone back, or the gateway has been found gone.
+        if (lobby && lobby->ticket == asked && lobby->m_eMatchState == EMatchState::Matching)
+            lobby->OnEnqueueReply(reply);
+    };
+    RpcClient::ins().SendRequest("match", "parkour_enqueue", "", answered);
 }
 
-Routine UIInfantrySelectPanel::EnqueueWhenReached() {
-    const double asked = Time::PreciseReal();
-    while (!RpcClient::ins().IsConnected()) {
-        // The player has gone back.
-        if (m_eMatchState != EMatchState::Matching) co_return;
-        if (!GatewayServer::IsTrying() || Time::PreciseReal() - asked > GATEWAY_WAIT) {
+Routine UIInfantrySelectPanel::EnqueueWhenReached(int asked) {
+    const PacingClock::Clock::time_point since = PacingClock::Now();
+    while (RpcClient::ins().Link() == 0) {
+        // The player has gone back, and may have tapped again.
+        if (m_eMatchState != EMatchState::Matching || ticket != asked) co_return;
+        if (!GatewayServer::IsTrying() || PacingClock::Now() - since > GATEWAY_WAIT) {
             OnEnqueueReply(RpcRespone::TimedOut());
             co_return;
         }
         co_await WaitNextFrame();
     }
-    if (m_eMatchState == EMatchState::Matching) Enqueue();
+    if (m_eMatchState == EMatchState::Matching && ticket == asked) Enqueue();
 }
 
 void UIInfantrySelectPanel::OnEnqueueReply(const RpcRespone& reply) {
     const std::string answer = reply.ok ? reply.Json() : "";
-    time = answer == QUEUED ? Time::Now() : 0;
-    if (answer == QUEUED || answer == IGNORED) return;
+    // Queued, the count goes on from the tap. Ignored, the button keeps what it says, and nothing is counted.
+    if (answer == QUEUED) {
+        queued = true;
+        return;
+    }
+    if (answer == IGNORED) {
+        time = 0;
+        return;
+    }
     m_eMatchState = EMatchState::None;
     if (!reply.ok) return UIManager::Instance()->ShowDialog(NO_GATEWAY.Local());
     UIManager::Instance()->ShowDialog(answer == FEATURE_CLOSED ? "功能关闭" : SERVER_FULL);
+}
+
+void UIInfantrySelectPanel::ShowWaited(float seconds) const {
+    m_pMainButtonText->text = Format("匹配中({})", TruncateToInt(seconds));
+}
+
+void UIInfantrySelectPanel::OnGatewayLost() {
+    m_eMatchState = EMatchState::None;
+    UIManager::Instance()->ShowDialog(NO_GATEWAY.Local());
 }
 
 void UIInfantrySelectPanel::LeaveQueue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -48,7 +49,9 @@ public:
     EADMark m_eADMark = EADMark::None;
     /// The scene that a match loads outside network mode.
     std::string m_sLevelName = "Zudavivuv Ureduzadod";
-    /// When the gateway confirmed the queue; 0 while no wait is running.
+    /// The game time from which the match button counts the wait, and the queue's time-out with it: the tap, so that
+    /// the player sees the match begin while a gateway is still being reached. 0 while no count runs, as after the
+    /// gateway's "ignored".
     float time = 0;
 
     void OnClickLeftArrow() { Page(-1); }
@@ -63,6 +66,8 @@ public:
     void OnAdComplete(EADSDKType type, const std::string& message) const;
     /// Takes the player off the gateway's queue.
     void LeaveQueue();
+    /// The gateway has confirmed that the player is queued.
+    bool IsQueued() const { return m_eMatchState == EMatchState::Matching && queued; }
     /// The gateway has found a match.
     void OnCallBackGameStart() const;
     static void SaveGameSettings();
@@ -73,9 +78,11 @@ public:
     static constexpr const char* SERVER_FULL = "服务器爆满，请稍后再试，去玩玩单人版吧";
     static inline const Words NO_GATEWAY{"无法连接服务器，请检查网络后再试",
                                          "Cannot reach the server. Please check the network and try again."};
-    /// How long the match button waits for a gateway that is being dialled, on the clock: as long as a call is
-    /// given for its answer.
-    static constexpr float GATEWAY_WAIT = 10;
+    /// How long the match button waits for a gateway that is being dialled, on the device's clock (`PacingClock`), as
+    /// a call's budget is counted: as long as a call is given for its answer.
+    static constexpr std::chrono::seconds GATEWAY_WAIT{10};
+    /// How long the player waits for a match before he is taken off the queue, in game time, as the button counts it.
+    static constexpr float MATCH_TIMEOUT = 180;
 
     void OnCreate() override { ins = this; }
     void OnFirstFrame() override;
@@ -84,9 +91,19 @@ public:
 private:
     void Page(int step) const;
     void Enqueue();
-    /// Queues once a gateway is reached, or says why not.
-    Routine EnqueueWhenReached();
+    /// Queues once a gateway is reached, or says why not, unless the player has tapped again since `ticket`.
+    Routine EnqueueWhenReached(int ticket);
     void OnEnqueueReply(const RpcRespone& reply);
+    /// The gateway that the player asked to queue him is gone, and its queue with it.
+    void OnGatewayLost();
+    /// "匹配中(seconds)".
+    void ShowWaited(float seconds) const;
+
+    /// Counts the taps, so that the answer to an earlier one, or its time-out, is not taken for that of the last.
+    int ticket = 0;
+    /// The connection on which the player asked to queue (`RpcClient::Link`); 0 before he has.
+    int askedOn = 0;
+    bool queued = false;
 };
 
 }  // namespace anvil
