@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "net/room/battle_server.h"
 #include "player/first_person_controller.h"
 #include "player/fps_actor_controller.h"
 #include "player/player_fp_parent.h"
@@ -41,7 +42,10 @@ void FpsActorController::OnFrame() {
     UpdateLook();
     if (Input::GetButtonDown("Loadout")) ToggleLoadout();
     if (Input::GetKeyDown(Key::K)) {
-        actor->Damage(SUICIDE_DAMAGE, SUICIDE_DAMAGE, true, actor->CenterPosition(), Vector3::FORWARD, {}, nullptr, 0);
+        // Online only the room kills, and it hears of a wound only from the one who dealt it: the player names
+        // himself, or a life that a resupply gave back without weapons could never be given up.
+        Actor* self = BattleServer::IsNetwork() ? actor.Get() : nullptr;
+        actor->Damage(SUICIDE_DAMAGE, SUICIDE_DAMAGE, true, actor->CenterPosition(), Vector3::FORWARD, {}, self, 0);
     }
     if (inputEnabled) {
         UpdateWeaponChoice();

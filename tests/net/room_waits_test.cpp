@@ -95,6 +95,33 @@ TEST_F(RoomWaitThreads, ARespawnOrderThatFindsThePlayerRevivedByAResupplyLeavesT
     EXPECT_EQ(log.Count("it has not respawned the player"), 1);
 }
 
+TEST_F(RoomWaitThreads, APlayerRevivedByAResupplyGivesUpThatLifeWithKAndTheRoomBringsHimBack) {
+    Join();
+    Deliver(HealthResupply());
+    RunFrames();
+    ASSERT_FALSE(Me().dead);
+
+    // The room kills only whom it hears was wounded, and it hears it from him.
+    Input::PushKey(Key::K, true);
+    RunFrames();
+    MsgStream report = Sent(Type::send_take_damage);
+    EXPECT_EQ(report.Short(), ME);
+    report.Byte();
+    EXPECT_EQ(report.Float(), 200);
+
+    MsgStream death = Command(Type::send_take_damage);
+    Deliver(std::move(death.WriteByte(1).WriteInt16(ME).WriteInt16(ME).WriteFloat(200).WriteInt16(0)));
+    RunFrames();
+    ASSERT_TRUE(Me().dead);
+    RunSeconds(6);
+    Deliver(RespawnOrder(ME));
+    RunFrames();
+    EXPECT_FALSE(Me().dead);
+    EXPECT_FALSE(IsUnplaced(Me())) << "placed at a spawn point, armed";
+    RunSeconds(LIMIT);
+    EXPECT_FALSE(ShowsNetworkError());
+}
+
 TEST_F(RoomWaitThreads, EveryDeathLeftWithoutARespawnEndsInTheNetworkErrorAtTheLimit) {
     Join();
     // A room that respawns him in time keeps its link, however long the battle.
