@@ -125,13 +125,19 @@ Vector3 Vehicle::NearestEntry(Vector3 point) const {
     return nearest;
 }
 
-bool Vehicle::WithinReachOnFoot() const {
+std::optional<Vector3> Vehicle::WalkersGroundInReach() const {
     const NavGraph* land = NavigationHost::active ? NavigationHost::active->Graph(INFANTRY_GRAPH) : nullptr;
     const Vector3 position = Object().Position();
     const NavNode* node = land ? land->NearestNode(position) : nullptr;
-    if (!node) return false;
-    const Vector3 middle = node->ClosestPoint(position) + Vector3::UP * SOLDIER_MIDDLE;
-    return Distance(middle, NearestEntry(middle)) < AiConstants::MAX_ENTER_SEAT_DISTANCE;
+    if (!node) return std::nullopt;
+    const Vector3 ground = node->ClosestPoint(position);
+    const Vector3 middle = ground + Vector3::UP * SOLDIER_MIDDLE;
+    if (Distance(middle, NearestEntry(middle)) >= AiConstants::MAX_ENTER_SEAT_DISTANCE) return std::nullopt;
+    return ground;
+}
+
+bool Vehicle::WithinReachOnFoot() const {
+    return WalkersGroundInReach().has_value();
 }
 
 void Vehicle::Retire() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -124,6 +125,8 @@ public:
     /// measured from his middle on the walkers' ground nearest the vehicle: the player's reach. Bots, who walk no
     /// further than their way goes and board from the vehicle's position, are offered less.
     bool WithinReachOnFoot() const;
+    /// That walkers' ground, where a soldier stands or wades as he gets in; none out of reach.
+    std::optional<Vector3> WalkersGroundInReach() const;
     /// For `Seat` alone.
     void OccupantEntered(Seat* seat);
     void OccupantLeft(Seat* seat, Actor* leaver);
