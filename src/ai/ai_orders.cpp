@@ -34,6 +34,12 @@ void AiActorController::AssignedToSquad(std::shared_ptr<Squad> newSquad) {
         EmoteHailLeaderSlow();
 }
 
+bool AiActorController::WaitsForCrew() const {
+    const Vehicle* boat = RiddenVehicle();
+    return boat && Is<Boat>(*boat) && actor->IsDriver() && squad && squad->state == Squad::State::EnterVehicle &&
+           squad->squadVehicle == boat && !crewWaitAction.TrueDone();
+}
+
 void AiActorController::CreateRougeSquad() {
     squad->SplitSquad({this});
     moveTimeoutAction.Start();
@@ -71,7 +77,7 @@ void AiActorController::EmoteHailLeaderSlow() {
 Routine AiActorController::AiOrders() {
     co_await WaitSeconds(Random().Range(AI_ORDER_PERIOD, AI_MAX_FIRST_THOUGHT_TIME));
     while (true) {
-        if (!hasPath && ShouldHavePath() && moveTimeoutAction.TrueDone()) CreateRougeSquad();
+        if (!hasPath && ShouldHavePath() && moveTimeoutAction.TrueDone() && !WaitsForCrew()) CreateRougeSquad();
         if (IsSquadLeader()) KeepSquadUp();
         if (IsSquadLeader() && squad->Ready()) {
             ManageSquadVehicle();
