@@ -319,19 +319,38 @@ TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoa
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
 }
 
+TEST_F(ChannelTest, AHelmsmanWaitsForHisSquadToBoardAndTheyAllSailTogether) {
+    // The first aboard takes the helm; the other two come from along the shore, a few seconds behind him.
+    const Ref<CapturePoint> across = StartChannelFromHeldPoint();
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& helmsman = SpawnBot(TEAM_BLUE, OnGround(0, -62));
+    const Squad::Members behind = {SpawnBot(TEAM_BLUE, OnGround(30, -75)), SpawnBot(TEAM_BLUE, OnGround(32, -76))};
+    const std::shared_ptr<Squad> squad = Group({&helmsman, behind[0], behind[1]});
+    squad->targetSpawnPoint = across;
+    squad->EnterVehicle(&boat);
+    ASSERT_TRUE(RunUntil([&] { return boat.Driver() == helmsman.actor; }, 10));
+    EXPECT_FALSE(squad->AllSeated());
+
+    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 40)) << "she never sails";
+    EXPECT_TRUE(squad->AllSeated()) << "he sailed without them";
+    EXPECT_EQ(helmsman.squad.get(), squad.get()) << "he left his squad";
+    ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
+    EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
 TEST_F(ChannelTest, SoldiersWhoseBoatSailsOffWithoutThemLetItGoAndTakeAnOrderOnFoot) {
     // One of the three waits at the helm; the other two come from far along the shore, too late for him.
     const Ref<CapturePoint> across = StartChannelFromHeldPoint();
     Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
     AiActorController& helmsman = SpawnBot(TEAM_BLUE, OnGround(0, -62));
-    const Squad::Members behind = {SpawnBot(TEAM_BLUE, OnGround(90, -75)), SpawnBot(TEAM_BLUE, OnGround(92, -76))};
+    const Squad::Members behind = {SpawnBot(TEAM_BLUE, OnGround(170, -75)), SpawnBot(TEAM_BLUE, OnGround(172, -76))};
     const std::shared_ptr<Squad> squad = Group({&helmsman, behind[0], behind[1]});
     squad->targetSpawnPoint = across;
     squad->EnterVehicle(&boat);
     ASSERT_TRUE(RunUntil([&] { return boat.Driver() == helmsman.actor; }, 10));
     for (const auto& bot : behind) EXPECT_TRUE(bot->HasTargetVehicle()) << "still on their way to her";
 
-    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 20)) << "he sails alone";
+    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 30)) << "he sails alone";
     const auto orderedOnFoot = [&] {
         return std::ranges::all_of(behind, [](const auto& bot) {
             return !bot->HasTargetVehicle() && bot->squad->state != Squad::State::EnterVehicle &&
