@@ -117,7 +117,8 @@ public:
     Seat* GetEmptySeat() const;
     /// Where the feet of a soldier who leaves that seat go: its own exit when he can stand or wade there, clear of
     /// scenery, vehicles and other soldiers; otherwise the first such spot round the hull, nearest that exit first;
-    /// otherwise the clear one over the shallowest water, which is the side toward the shore.
+    /// otherwise such a spot on or round the walkers' ground within reach of the hull; otherwise the clear one over
+    /// the shallowest water, which is the side toward the shore.
     Vector3 ExitPosition(const Seat& seat, const Actor& leaver) const;
     /// The point of a seat's doorway nearest `point`, where a soldier standing there gets in.
     Vector3 NearestEntry(Vector3 point) const;
