@@ -211,8 +211,9 @@ public:
     void AssignedToSquad(std::shared_ptr<Squad> newSquad);
     /// Leaves its squad for one of its own.
     void CreateRougeSquad();
-    /// At the helm of the boat that his squad is boarding, within `crewWaitAction`: without a path, but not stuck.
-    /// Were he to leave the squad, he would sail off and the rest would let the boat go.
+    /// At the helm of the boat that his squad is boarding, within `crewWaitAction`, while some of the rest are still on
+    /// their way to her: without a path, but not stuck. Were he to leave the squad, he would sail off and the rest
+    /// would let the boat go.
     bool WaitsForCrew() const;
     void EmoteRegroup();
     void EmoteHalt();
