@@ -8,6 +8,7 @@
 #include "engine/core.h"
 #include "foundation/on_foot.h"
 #include "vehicles/boat.h"
+#include "vehicles/seat.h"
 #include "vehicles/vehicle_spawner.h"
 #include "vehicles/water_level.h"
 
@@ -35,6 +36,7 @@ void BoatMeter::Observe() {
         FollowHelmsman(boat);
     });
     FollowBoatOrders();
+    FollowCrewsAshore();
     WatchComingsAndGoings();
     SampleDryRunning();
 }
@@ -142,6 +144,26 @@ void BoatMeter::FollowBoatOrders() {
             boat->Velocity().Length() > Crews::UNDER_WAY_SPEED)
             crews.secondsAfterBoat += Time::Delta();
     }
+}
+
+void BoatMeter::FollowCrewsAshore() {
+    for (Actor* soldier : ActorManager::instance->actors) {
+        const bool inBoat = soldier->IsSeated() && dynamic_cast<const Boat*>(soldier->seat->vehicle.Get());
+        if (inBoat) {
+            aboard.insert(soldier->Id());
+        } else if (aboard.erase(soldier->Id()) > 0 && !soldier->dead) {
+            gotOut.emplace_back(soldier, Time::Now());
+        }
+    }
+    std::erase_if(gotOut, [&](const auto& entry) {
+        const auto& [soldier, at] = entry;
+        if (Time::Now() - at < Crews::OUT_SECONDS) return false;
+        if (soldier && !soldier->dead && !soldier->IsSeated()) {
+            ++crews.out;
+            if (WaterLevel::Sound(soldier->Position()).depth > DEEP_WATER) ++crews.outInDeepWater;
+        }
+        return true;
+    });
 }
 
 void BoatMeter::FollowHelmsman(const Boat& boat) {

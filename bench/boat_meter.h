@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
@@ -75,6 +77,10 @@ public:
         /// Helms taken and left again within `GIVEN_UP_SECONDS`, the boat moved less than `GIVEN_UP_METRES`,
         /// the helmsman alive.
         int helmsLeft = 0;
+        /// Soldiers out of a boat, alive and on foot this long after; and those of them then over `DEEP_WATER`.
+        static constexpr float OUT_SECONDS = 5;
+        int out = 0;
+        int outInDeepWater = 0;
     };
     Crews crews;
 
@@ -120,6 +126,7 @@ private:
     void EndTrip(const Boat& boat, Watch& watch);
     void SampleDryRunning();
     void FollowBoatOrders();
+    void FollowCrewsAshore();
     void FollowHelmsman(const Boat& boat);
 
     int endedTrips = 0;
@@ -146,6 +153,9 @@ private:
     };
     std::map<int, BoatOrder> boatOrders;
     std::map<int, Helm> helms;
+    /// Soldiers seated in a boat in the last frame, by id; and those who have got out since, with when.
+    std::set<int> aboard;
+    std::vector<std::pair<Ref<Actor>, float>> gotOut;
 };
 
 }  // namespace anvil

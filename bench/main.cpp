@@ -214,6 +214,7 @@ Json Run(const BenchOptions& options) {
     report["boats"]["dry_running"] = meter.boats.dryRunning;
     report["boats"]["after_boat_s"] = RoundToInt(meter.boats.crews.secondsAfterBoat);
     report["boats"]["helms_left"] = meter.boats.crews.helmsLeft;
+    report["boats"]["crews_out"] = {{"count", meter.boats.crews.out}, {"deep_water", meter.boats.crews.outInDeepWater}};
     LogOutcome(meter);
     if (!options.screenshot.empty()) camera.Shoot([&] { Graphics::Capture().SavePng(options.screenshot); });
     report["errors"] = Log::ErrorCount();

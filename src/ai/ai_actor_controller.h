@@ -94,6 +94,8 @@ public:
     Vector3 pos_begg, pos_endd;
     std::vector<Ref<Vehicle>> avoidedVehicles;
     Action moveTimeoutAction{3};
+    /// How long a helmsman who has taken his squad's boat waits for the rest to board.
+    Action crewWaitAction{20};
     Action sprintAction{1};
     Action sprintCooldownAction{4};
     /// The walking velocity, and when it was worked out.
@@ -208,6 +210,10 @@ public:
     void AssignedToSquad(std::shared_ptr<Squad> newSquad);
     /// Leaves its squad for one of its own.
     void CreateRougeSquad();
+    /// At the helm of the boat that his squad is boarding, within `crewWaitAction`, while some of the rest are still on
+    /// their way to her: without a path, but not stuck. Were he to leave the squad, he would sail off and the rest
+    /// would let the boat go.
+    bool WaitsForCrew() const;
     void EmoteRegroup();
     void EmoteHalt();
     void EmoteMoveOrder(Vector3 point);

@@ -46,6 +46,7 @@ void AiActorController::StartSeated(Seat* seat) {
         alternatePathModifier->SetEnabled(true);
     } else if (Is<Boat>(vehicle)) {
         aquatic = true;
+        if (seat->type == Seat::Type::Driver) crewWaitAction.Start();
         seeker->endPoint = Seeker::EndPoint::Exact;
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "actors/actor.h"
 #include "actors/spawn_point.h"
 #include "ai/ai_actor_controller.h"
@@ -33,6 +35,20 @@ void AiActorController::AssignedToSquad(std::shared_ptr<Squad> newSquad) {
         EmoteRegroup();
     else
         EmoteHailLeaderSlow();
+}
+
+bool AiActorController::WaitsForCrew() const {
+    const Vehicle* boat = RiddenVehicle();
+    if (!boat || !Is<Boat>(*boat) || !actor->IsDriver() || !squad || squad->state != Squad::State::EnterVehicle ||
+        squad->squadVehicle != boat || crewWaitAction.TrueDone())
+        return false;
+    // Only for those still on their way: one whose way has ended short of her will not come. With all aboard, the
+    // squad's next order sends him off.
+    const auto onFoot = [](const auto& member) { return !member->actor->IsSeated(); };
+    const auto coming = [](const auto& member) {
+        return !member->actor->IsSeated() && (member->hasPath || member->calculatingPath);
+    };
+    return std::ranges::none_of(squad->members, onFoot) || std::ranges::any_of(squad->members, coming);
 }
 
 void AiActorController::CreateRougeSquad() {
@@ -72,7 +88,7 @@ void AiActorController::EmoteHailLeaderSlow() {
 Routine AiActorController::AiOrders() {
     co_await WaitSeconds(Random().Range(AI_ORDER_PERIOD, AI_MAX_FIRST_THOUGHT_TIME));
     while (true) {
-        if (!hasPath && ShouldHavePath() && moveTimeoutAction.TrueDone()) CreateRougeSquad();
+        if (!hasPath && ShouldHavePath() && moveTimeoutAction.TrueDone() && !WaitsForCrew()) CreateRougeSquad();
         if (IsSquadLeader()) KeepSquadUp();
         if (IsSquadLeader() && squad->Ready()) {
             ManageSquadVehicle();

@@ -120,9 +120,14 @@ Vector3 Vehicle::NearestEntry(Vector3 point) const {
     return nearest;
 }
 
-bool Vehicle::DoorwayWithinReachOnFoot() const {
+std::optional<Vector3> Vehicle::WalkersGroundInReach() const {
     const std::optional<Vector3> middle = OnFoot::StandingMiddle(Object().Position());
-    return middle && Distance(*middle, NearestEntry(*middle)) < OnFoot::MAX_ENTER_SEAT_DISTANCE;
+    if (!middle || Distance(*middle, NearestEntry(*middle)) >= OnFoot::MAX_ENTER_SEAT_DISTANCE) return std::nullopt;
+    return *middle - Vector3::UP * OnFoot::MIDDLE_HEIGHT;
+}
+
+bool Vehicle::DoorwayWithinReachOnFoot() const {
+    return WalkersGroundInReach().has_value();
 }
 
 void Vehicle::Retire() {

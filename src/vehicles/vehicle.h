@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -116,7 +117,8 @@ public:
     Seat* GetEmptySeat() const;
     /// Where the feet of a soldier who leaves that seat go: its own exit when he can stand or wade there, clear of
     /// scenery, vehicles and other soldiers; otherwise the first such spot round the hull, nearest that exit first;
-    /// otherwise the clear one over the shallowest water, which is the side toward the shore.
+    /// otherwise such a spot on or round the walkers' ground within reach of the hull; otherwise the clear one over
+    /// the shallowest water, which is the side toward the shore.
     Vector3 ExitPosition(const Seat& seat, const Actor& leaver) const;
     /// The point of a seat's doorway nearest `point`, where a soldier standing there gets in.
     Vector3 NearestEntry(Vector3 point) const;
@@ -124,6 +126,8 @@ public:
     /// measured from his middle on the walkers' ground nearest the vehicle: the player's reach. Bots, who walk no
     /// further than their way goes and board from the vehicle's position, are offered less (`OnFoot::WithinReach`).
     bool DoorwayWithinReachOnFoot() const;
+    /// That walkers' ground, where a soldier stands or wades as he gets in; none out of reach.
+    std::optional<Vector3> WalkersGroundInReach() const;
     /// For `Seat` alone.
     void OccupantEntered(Seat* seat);
     void OccupantLeft(Seat* seat, Actor* leaver);

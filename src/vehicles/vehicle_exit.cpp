@@ -18,6 +18,9 @@ constexpr int SPOTS_ALONG_A_SIDE = 4;
 constexpr Vector3 SOLDIER_HALF_EXTENTS{0.3f, 0.55f, 0.3f};
 constexpr float SOLDIER_BOX_HEIGHT = 1;
 constexpr float PERSONAL_SPACE = 0.6f;
+/// Round the walkers' ground nearest a hull that lies off a steep bank: room for a whole crew a stride apart.
+constexpr float ASHORE_SPACING = 1;
+constexpr int SPOTS_ROUND_ASHORE = 6;
 /// Higher above the water than this, a soldier does not step out into it but falls.
 constexpr float HIGHEST_STEP_DOWN = 3;
 constexpr LayerMask GROUND_MASK = MaskOf(0);
@@ -53,6 +56,20 @@ Spot Survey(Vector3 point, Vector3 seat, const Actor& leaver) {
     return spot;
 }
 
+/// Spots on and round the walkers' ground that a soldier could have waded from up to the hull to get in.
+std::optional<Vector3> WadeAshore(const Vehicle& vehicle, Vector3 seat, const Actor& leaver) {
+    const std::optional<Vector3> ground = vehicle.WalkersGroundInReach();
+    if (!ground) return std::nullopt;
+    for (int i = 0; i <= SPOTS_ROUND_ASHORE; ++i) {
+        const float angle = 2 * PI * static_cast<float>(i) / SPOTS_ROUND_ASHORE;
+        const Vector3 point =
+            *ground + (i == 0 ? Vector3::ZERO : Vector3(std::sin(angle), 0, std::cos(angle)) * ASHORE_SPACING);
+        const Spot spot = Survey(point, seat, leaver);
+        if (spot.clear && spot.depth <= WaterLevel::WADING_DEPTH) return spot.feet;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Vector3 Vehicle::ExitPosition(const Seat& seat, const Actor& leaver) const {
@@ -86,6 +103,10 @@ Vector3 Vehicle::ExitPosition(const Seat& seat, const Actor& leaver) const {
         if (spot.clear && spot.depth <= WaterLevel::WADING_DEPTH) return spot.feet;
         if (better(spot, best)) best = spot;
     }
+    // Off a steep bank, or beside another boat lying on the shore side, the rings lie in deep water or in the way:
+    // the walkers' ground toward the shore reaches into the water as far as soldiers wade.
+    if (best.depth > WaterLevel::WADING_DEPTH)
+        if (const std::optional<Vector3> ashore = WadeAshore(*this, seatAt, leaver)) return *ashore;
     return best.feet;
 }
 

@@ -175,6 +175,18 @@ protected:
         return helmsman;
     }
 
+    /// A squad of three sent to board the boat for `goal`: the one beside her, who takes the helm, and two that this
+    /// answers, from `along` metres along the shore. Runs until he holds it.
+    Squad::Members SendToBoard(Vehicle& boat, const Ref<CapturePoint>& goal, AiActorController& first, float along) {
+        const Squad::Members behind = {SpawnBot(TEAM_BLUE, OnGround(along, -75)),
+                                       SpawnBot(TEAM_BLUE, OnGround(along + 2, -76))};
+        const std::shared_ptr<Squad> squad = Group({&first, behind[0], behind[1]});
+        squad->targetSpawnPoint = goal;
+        squad->EnterVehicle(&boat);
+        EXPECT_TRUE(RunUntil([&] { return boat.Driver() == first.actor; }, 10)) << "he takes the helm";
+        return behind;
+    }
+
     /// Blue holds a point by the south shore. Of the two beside it, only the one across the water, which this answers,
     /// is served by a boat; the other lies far inland, well out of the water's reach.
     Ref<CapturePoint> StartChannelFromHeldPoint() {
@@ -330,19 +342,31 @@ TEST_F(ChannelTest, ASquadWhosePointIsTakenWhileItSailsGoesOnToAnotherThatTheBoa
     EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
 }
 
+TEST_F(ChannelTest, AHelmsmanWaitsForHisSquadToBoardAndTheyAllSailTogether) {
+    // The first aboard takes the helm; the other two come from along the shore, a few seconds behind him.
+    const Ref<CapturePoint> across = StartChannelFromHeldPoint();
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
+    AiActorController& helmsman = SpawnBot(TEAM_BLUE, OnGround(0, -62));
+    const Squad::Members behind = SendToBoard(boat, across, helmsman, 30);
+    const std::shared_ptr<Squad> squad = helmsman.squad;
+    EXPECT_FALSE(squad->AllSeated());
+
+    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 40)) << "she never sails";
+    EXPECT_TRUE(squad->AllSeated()) << "he sailed without them";
+    EXPECT_EQ(helmsman.squad.get(), squad.get()) << "he left his squad";
+    ASSERT_TRUE(RunUntil([&] { return !helmsman.actor->IsSeated(); }, 60));
+    EXPECT_GT(helmsman.actor->Position().z, FAR_EDGE) << "it crossed before the squad got out";
+}
+
 TEST_F(ChannelTest, SoldiersWhoseBoatSailsOffWithoutThemLetItGoAndTakeAnOrderOnFoot) {
     // One of the three waits at the helm; the other two come from far along the shore, too late for him.
     const Ref<CapturePoint> across = StartChannelFromHeldPoint();
     Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, -51}, 90);
     AiActorController& helmsman = SpawnBot(TEAM_BLUE, OnGround(0, -62));
-    const Squad::Members behind = {SpawnBot(TEAM_BLUE, OnGround(90, -75)), SpawnBot(TEAM_BLUE, OnGround(92, -76))};
-    const std::shared_ptr<Squad> squad = Group({&helmsman, behind[0], behind[1]});
-    squad->targetSpawnPoint = across;
-    squad->EnterVehicle(&boat);
-    ASSERT_TRUE(RunUntil([&] { return boat.Driver() == helmsman.actor; }, 10));
+    const Squad::Members behind = SendToBoard(boat, across, helmsman, 170);
     for (const auto& bot : behind) EXPECT_TRUE(bot->HasTargetVehicle()) << "still on their way to her";
 
-    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 20)) << "he sails alone";
+    ASSERT_TRUE(RunUntil([&] { return !boat.IsStill(); }, 30)) << "he sails alone";
     const auto orderedOnFoot = [&] {
         return std::ranges::all_of(behind, [](const auto& bot) {
             return !bot->HasTargetVehicle() && bot->squad->state != Squad::State::EnterVehicle &&

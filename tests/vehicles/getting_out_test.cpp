@@ -67,6 +67,51 @@ TEST_F(GettingOutTest, AWholeCrewGettingOutOfABoatWithTheSeaOnItsRightStandsOnTh
     EXPECT_EQ(Camera::Main(), FpsActorController::instance->fpCamera);
 }
 
+TEST_F(GettingOutTest, CrewsOfBoatsWhoseRingsFindNoClearShallowsWadeAshore) {
+    // The shallows end at a steep bank, beyond both rings round a hull; soldiers walk on them down to wading depth.
+    constexpr float EDGE = -3;
+    constexpr float HULL_WIDTH = 2.4f;
+    struct Landing {
+        const char* what;
+        Vector3 at;
+    };
+    const Landing landings[] = {
+        {"off the bank", {0, SURFACE, -12}},
+        {"beside a boat that lies at the bank", {EDGE + 1.5f * HULL_WIDTH, SURFACE, 12}},
+    };
+    StartBattle({.build = [&] {
+        SceneObject::Create("Sea", {0, SURFACE, 0}).Add<WaterLevel>();
+        const float top = SURFACE - SHORE_DEPTH;
+        AddBlock({EDGE - 50, top / 2, 0}, {100, top, 100});
+        AddLevelNavigation(
+            "", {{-FIELD_RADIUS, SURFACE - WaterLevel::WADING_DEPTH, -FIELD_RADIUS}, {FIELD_RADIUS, 20, FIELD_RADIUS}},
+            SURFACE);
+    }});
+    const Vehicle& inner = Place(VehicleKind::Boat, {EDGE + HULL_WIDTH / 2, SURFACE, 12});
+    for (const Landing& landing : landings) {
+        SCOPED_TRACE(landing.what);
+        Boat& boat = Place<Boat>(VehicleKind::Boat, landing.at);
+        std::vector<Actor*> crew;
+        for (std::size_t seat = 0; seat < boat.seats.size(); ++seat)
+            crew.push_back(Board(boat, static_cast<int>(seat)).actor);
+        RunSeconds(1);
+        ASSERT_LT(Distance(PositionOf(boat).WithY(0), landing.at.WithY(0)), 0.2f) << "the boat drifted";
+
+        for (Actor* soldier : crew) soldier->LeaveSeat(false);
+        RunSeconds(5);
+        for (std::size_t seat = 0; seat < crew.size(); ++seat) {
+            const Actor& soldier = *crew[seat];
+            SCOPED_TRACE(Format("seat {}", seat));
+            EXPECT_FALSE(soldier.fallenOver) << "he swims";
+            EXPECT_LT(soldier.Position().x, EDGE) << "he is not on the shallows";
+            EXPECT_LT(WaterLevel::Depth(soldier.Position()), WaterLevel::WADING_DEPTH);
+            for (std::size_t other = 0; other < seat; ++other)
+                EXPECT_GT(Distance(soldier.Position(), crew[other]->Position()), 0.5f) << "on top of seat " << other;
+        }
+    }
+    EXPECT_LT(PositionOf(inner).x, EDGE + HULL_WIDTH) << "the boat at the bank was pushed off";
+}
+
 TEST_F(GettingOutTest, OnDryGroundEverySeatKeepsItsOwnExitUnlessAnotherVehicleStandsThere) {
     StartBattle();
     const Actor& soldier = SpawnSoldier(TEAM_BLUE, BLUE_HOME);
