@@ -61,7 +61,9 @@ protected:
         CredentialStore::Use(noKeyring);
         gateway.ListOn(web);
         Enter();
-        ASSERT_TRUE(WaitUntil([] { return RpcClient::ins().IsConnected(); }));
+        // Logged in, not only connected: a test that holds the clock or silences the gateway next must not leave
+        // the login's own answer on its way.
+        ASSERT_TRUE(WaitUntil([&] { return RpcClient::ins().IsConnected() && log.Count("login ok") == 1; }));
     }
 
     /// Taps Match, which counts from the tap, and waits until the gateway has been asked for the `nth` time.
@@ -185,7 +187,7 @@ TEST_F(QueueTest, AGatewayThatFallsSilentAfterTheLoginIsGivenUpAndDialledAgain) 
 
     gateway.FallSilent(false);
     RunSeconds(15);
-    ASSERT_TRUE(WaitUntil([&] { return gateway.Calls("login.login").size() == 2 && RpcClient::ins().IsConnected(); }));
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("login ok") == 2 && RpcClient::ins().IsConnected(); }));
     Match(2);
 }
 
@@ -290,6 +292,8 @@ TEST_F(ReturningGatewayTest, WhileItIsDownMatchSaysWhyAndOnceItIsBackMatchReache
 
 TEST_F(GatewayDownAtStartTest, MatchShowsAtOnceThatItHasBegunAndGivesTheTryItsTimeOnTheClock) {
     ASSERT_TRUE(WatcherGivesUp());
+    // Its last try may still be on its way to the refusal, and a tap would join it.
+    ASSERT_TRUE(WaitUntil([] { return !GatewayServer::IsTrying(); }));
     HeldClock clock;
     // The next try reads the server list afresh, and hangs there.
     web.Hang("/kv//serverlist_3.json");
@@ -298,7 +302,8 @@ TEST_F(GatewayDownAtStartTest, MatchShowsAtOnceThatItHasBegunAndGivesTheTryItsTi
     if (std::getenv("ANVIL_SHOTS")) Screenshot("lobby_dialling");
 
     // Frames that run ahead of the clock, as on a quick machine, do not use the wait up.
-    const int frames = RoundToInt(12 / Time::MAX_DELTA);
+    // Half a second past 12, since game time has grown large enough by now to count 360 frames as a little less.
+    const int frames = RoundToInt(12.5f / Time::MAX_DELTA);
     for (int frame = 0; frame < frames; ++frame) engine->RunFrame(Time::MAX_DELTA);
     EXPECT_TRUE(Shows("匹配中(12)"));
     EXPECT_FALSE(Shows(UIInfantrySelectPanel::NO_GATEWAY.Local()));
