@@ -208,6 +208,8 @@ MeshPtr BuildBody() {
     const std::pair<float, MeshPtr> coarser[] = {{MIDDLE_DISTANCE, BuildDetailed(Detail::Middle)},
                                                  {PLAIN_DISTANCE, BuildPlain(false)},
                                                  {FARTHEST_DISTANCE, BuildPlain(true)}};
+    // Hundreds of far soldiers would each cost a call.
+    for (const auto& [distance, mesh] : coarser) mesh->drawnTogether = distance >= PLAIN_DISTANCE;
     Mesh* finer = near.get();
     for (const auto& [distance, mesh] : coarser) {
         mesh->coarser = nullptr;

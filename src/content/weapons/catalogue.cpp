@@ -91,6 +91,7 @@ void ThinWithDistance(Mesh& mesh) {
     const MeshPtr plain = std::make_shared<Mesh>(mesh.AtDistance(BAR_BEYOND));
     plain->coarser = DistantStandIn(mesh);
     plain->coarserBeyond = BAR_BEYOND;
+    plain->coarser->drawnTogether = true;
     plain->coarser->coarser = std::make_shared<Mesh>();
     plain->coarser->coarserBeyond = UNSEEN_BEYOND;
     mesh.coarser = plain;

@@ -41,6 +41,9 @@ public:
     /// scale 1. It may have a coarser one of its own.
     MeshPtr coarser;
     float coarserBeyond = 0;
+    /// For a far form of a few dozen triangles, whose call costs more than its vertices: the renderers that show it
+    /// are placed and posed on the processor into one mesh in world space, drawn with one call per material.
+    bool drawnTogether = false;
 
     int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
     /// The member of the chain of coarser meshes that serves at that distance.

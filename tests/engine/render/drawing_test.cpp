@@ -126,6 +126,36 @@ TEST_F(Drawing, SkinFollowsItsBones) {
     EXPECT_EQ(Seen({1.2f, 2, 0}), red);
 }
 
+// A crowd's far forms: each soldier has his own copy of his team's material, and all of a team are one call.
+TEST_F(Drawing, FarFormsDrawnTogetherTakeOneCallForEachLookAndStayWhereTheirBonesAre) {
+    Graphics::DrawFrame();
+    const Graphics::Statistics empty = Graphics::LastFrame();
+    const MeshPtr far = Square();
+    far->traits.assign(4, {.bone = 1});
+    far->drawnTogether = true;
+    const MaterialPtr team = UnlitMaterial(Color::RED);
+    std::vector<SceneObject*> arms;
+    for (const float x : {-1.5f, 0.0f}) {
+        SceneObject& body = SceneObject::Create("Body", {x, 2, 0});
+        arms.push_back(&body.AddChild("Arm", {0, 0.6f, 0}));
+        auto& skin = body.Add<SkinnedMeshRenderer>();
+        skin.mesh = far;
+        skin.sharedMaterial = std::make_shared<Material>(*team);
+        skin.Bind({body, *arms.back()});
+    }
+    AddMesh(SceneObject::Create("Gun", {1.5f, 2, 0}, Quaternion::Euler(0, 0, 45)), far, UnlitMaterial(Color::BLUE));
+    arms[0]->Move({0, 0.2f, 0});
+    arms[1]->Move({0, 1.2f, 0});
+
+    EXPECT_EQ(Seen({-1.5f, 2, 0}), red);
+    EXPECT_NE(Seen({0, 2, 0}), red);
+    EXPECT_EQ(Seen({0, 3.2f, 0}), red);
+    EXPECT_EQ(Seen({1.5f, 2.6f, 0}), blue);
+    EXPECT_NE(Seen({1.9f, 2.4f, 0}), blue) << "turned with its object";
+    EXPECT_EQ(Graphics::LastFrame().drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(Graphics::LastFrame().triangles - empty.triangles, 6);
+}
+
 TEST_F(Drawing, MovingThingsAndSceneryCastShadowsExceptAtTheLowestQuality) {
     AddSunAndLawn();
     Scenes::FindObject("Sun")->SetEulerAngles({90, 0, 0});

@@ -1,6 +1,7 @@
 #include "engine/render/gl/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/render/gl/device.h"
@@ -78,7 +79,81 @@ const SkinnedMeshRenderer* SkinOf(const DrawItem& item) {
     return skin && !skin->bones.empty() ? skin : nullptr;
 }
 
+using Placements = std::array<Matrix4, SkinnedMeshRenderer::MAX_BONES>;
+
+/// Where each bone, or the item's object, takes the mesh's vertices; returns how many there are.
+int BonePlacements(const DrawItem& item, Placements& placements) {
+    const SkinnedMeshRenderer* skin = SkinOf(item);
+    if (!skin) {
+        placements[0] = item.renderer ? item.renderer->Object().LocalToWorld() : Matrix4();
+        return 1;
+    }
+    const int count = std::min(static_cast<int>(skin->bones.size()), SkinnedMeshRenderer::MAX_BONES);
+    for (std::size_t bone = 0; bone < static_cast<std::size_t>(count); ++bone) {
+        const Matrix4 pose = (skin->bones[bone] ? *skin->bones[bone] : skin->Object()).LocalToWorld();
+        placements[bone] = bone < skin->bindPoses.size() ? pose * skin->bindPoses[bone] : pose;
+    }
+    return count;
+}
+
+void AppendPlaced(const Mesh& mesh, const Placements& placements, int count, bool skinned, Mesh& merged) {
+    const int base = static_cast<int>(merged.vertices.size());
+    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+        const VertexTraits traits = index < mesh.traits.size() ? mesh.traits[index] : VertexTraits();
+        const std::size_t bone = skinned ? traits.bone : 0;
+        const Matrix4& placement = placements[bone < static_cast<std::size_t>(count) ? bone : 0];
+        merged.vertices.push_back(placement.TransformPoint(mesh.vertices[index]));
+        const Vector3 normal = index < mesh.normals.size() ? mesh.normals[index] : Vector3::UP;
+        merged.normals.push_back(placement.TransformVector(normal));
+        merged.colors.push_back(index < mesh.colors.size() ? mesh.colors[index] : Pixel{255, 255, 255, 255});
+        merged.traits.push_back(traits);
+        merged.uvs.push_back(index < mesh.uvs.size() ? mesh.uvs[index] : Vector2());
+    }
+    for (const int index : mesh.triangles) merged.triangles.push_back(base + index);
+}
+
+/// Whether the item can be drawn in world space without its renderer: a mirrored one turns its faces inside out,
+/// and one in first person has a depth range of its own.
+bool CanDrawTogether(const DrawItem& item) {
+    if (!item.mesh->drawnTogether || !item.renderer || item.renderer->viewModel) return false;
+    const Vector3 scale = item.renderer->Object().WorldScale();
+    return scale.x * scale.y * scale.z > 0;
+}
+
+/// Whether the surface pass draws the two alike. Each soldier has a copy of his team's material.
+bool DrawnAlike(const Material& a, const Material& b) {
+    return a.color == b.color && a.tintColor == b.tintColor && a.mainTexture == b.mainTexture &&
+           a.mainTextureOffset == b.mainTextureOffset && a.mainTextureScale == b.mainTextureScale &&
+           a.blend == b.blend && a.lit == b.lit && a.fog == b.fog && a.doubleSided == b.doubleSided &&
+           a.depthTest == b.depthTest && a.Queue() == b.Queue();
+}
+
 }  // namespace
+
+void MergeDrawnTogether(DrawList& list, MergedMeshes& store) {
+    std::vector<DrawItem> merged;
+    Placements placements;
+    const auto kept = std::remove_if(list.begin(), list.end(), [&](const DrawItem& item) {
+        if (!CanDrawTogether(item)) return false;
+        auto into = std::ranges::find_if(
+            merged, [&](const DrawItem& group) { return DrawnAlike(*group.material, *item.material); });
+        if (into == merged.end()) {
+            if (merged.size() == store.size()) store.push_back(std::make_unique<Mesh>());
+            *store[merged.size()] = Mesh();
+            merged.push_back({.mesh = store[merged.size()].get(), .material = item.material});
+            into = merged.end() - 1;
+        }
+        const int count = BonePlacements(item, placements);
+        AppendPlaced(*item.mesh, placements, count, IsSkinned(item), *store[into - merged.begin()]);
+        into->bounds.Include(item.bounds);
+        return true;
+    });
+    list.erase(kept, list.end());
+    for (std::size_t index = 0; index < merged.size(); ++index) {
+        store[index]->bounds = merged[index].bounds;
+        list.push_back(merged[index]);
+    }
+}
 
 DrawList CollectVisible(const View& view) {
     const float bias = QualitySettings::Preset().detailBias;
@@ -105,6 +180,9 @@ DrawList CollectVisible(const View& view) {
     RosterEntry<Terrain>::ForEachShown([&](Terrain& terrain) {
         if (view.Shows(terrain.Object())) CollectTerrain(terrain, view, list);
     });
+
+    static MergedMeshes merged;
+    MergeDrawnTogether(list, merged);
 
     for (DrawItem& item : list) item.distance = Distance(view.position, item.bounds.Center());
     const auto order = [](const DrawItem& item) {
@@ -145,6 +223,8 @@ DrawList CollectMovingCasters(const Frustum& volume, const View& view, Vector3 t
         if (!view.frustum.Touches(bounds, ShadowReach(bounds, toSun, 2 * shadowDistance))) return;
         AddItem(renderer, bounds, casterDetail(bounds), list);
     });
+    static MergedMeshes merged;
+    MergeDrawnTogether(list, merged);
     return list;
 }
 
@@ -168,17 +248,10 @@ bool IsSkinned(const DrawItem& item) {
 }
 
 void SetPlacement(const DrawItem& item, int location) {
+    Placements placements;
     float rows[SkinnedMeshRenderer::MAX_BONES][12];
-    int count = 1;
-    if (const SkinnedMeshRenderer* skin = SkinOf(item)) {
-        count = std::min(static_cast<int>(skin->bones.size()), SkinnedMeshRenderer::MAX_BONES);
-        for (std::size_t bone = 0; bone < static_cast<std::size_t>(count); ++bone) {
-            const Matrix4 pose = (skin->bones[bone] ? *skin->bones[bone] : skin->Object()).LocalToWorld();
-            WriteRows(bone < skin->bindPoses.size() ? pose * skin->bindPoses[bone] : pose, rows[bone]);
-        }
-    } else {
-        WriteRows(item.renderer ? item.renderer->Object().LocalToWorld() : Matrix4(), rows[0]);
-    }
+    const int count = BonePlacements(item, placements);
+    for (int bone = 0; bone < count; ++bone) WriteRows(placements[bone], rows[bone]);
     glUniform4fv(location, 3 * count, &rows[0][0]);
     const Vector3 scale = item.renderer ? item.renderer->Object().WorldScale() : Vector3::ONE;
     glFrontFace(scale.x * scale.y * scale.z < 0 ? GL_CCW : GL_CW);

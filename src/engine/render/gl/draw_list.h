@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -24,6 +25,12 @@ struct DrawItem {
 };
 
 using DrawList = std::vector<DrawItem>;
+
+/// The meshes that items drawn together were merged into, kept for the next list made with the same store.
+using MergedMeshes = std::vector<std::unique_ptr<Mesh>>;
+
+/// Replaces the items whose mesh is `drawnTogether` by one item in world space for each of their materials.
+void MergeDrawnTogether(DrawList& list, MergedMeshes& store);
 
 /// What the view shows, in the order to draw it: by queue, solid things from near to far, the others from far to near.
 DrawList CollectVisible(const View& view);
