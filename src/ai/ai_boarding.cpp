@@ -52,6 +52,9 @@ void AiActorController::StartSeated(Seat* seat) {
 }
 
 void AiActorController::EndSeated(Vector3, Quaternion) {
+    // Only the helm holds a way in a boat, and it is hers, over water: followed on foot, or arriving after he got
+    // out, it would take him out of his depth. The order he gets on foot finds him his own.
+    if (aquatic) CancelPath();
     aquatic = false;
     landed = false;
     flying = false;

@@ -420,6 +420,29 @@ TEST_F(ChannelTest, SoldiersLeftInALandedBoatTakeHerOnOnlyWhereTheWaterServesThe
     EXPECT_LT(cases[1].boat->Object().Position().z, 0) << "across";
 }
 
+TEST_F(ChannelTest, AHelmsmanWhoGetsOutOfALandedBoatWadesAshoreRatherThanAlongHerRouteOutToSea) {
+    // Landed by the north shore, he is ordered across the water, and gets out while her way there is still being
+    // found; his squad is sent inland.
+    StartChannel();
+    Vehicle& boat = Park(VehicleKind::Boat, {0, WATER, 52}, 90);
+    AiActorController& bot = Crew(boat);
+    bot.Goto(OnGround(0, -85));
+    bot.squad->ExitVehicle();
+    const Vector3 inland = OnGround(0, 85);
+    bot.squad->MoveTo(inland);
+    float deepest = 0;
+    bool swam = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            deepest = Max(deepest, WaterLevel::Sound(bot.actor->Position()).depth);
+            swam = swam || bot.actor->inWater;
+            return GroundDistance(bot.actor->Position(), inland) < 5;
+        },
+        30))
+        << "he walks inland";
+    EXPECT_FALSE(swam) << "he went out of his depth, into " << deepest << " m of water";
+}
+
 TEST_F(ChannelTest, ABoatLeftAdriftOrGivenUpAsStuckIsReplacedAtItsMooringWhereTheViewDoesNotSeeIt) {
     std::vector<Ref<VehicleSpawner>> moorings;
     StartChannel([&] {
