@@ -53,10 +53,10 @@ protected:
     static MsgStream RespawnOrder(int id) {
         return std::move(Command(Type::respawn_player).WriteByte(id).WriteInt16(100).WriteInt32(0));
     }
-    /// By the foe's hand.
-    static MsgStream Kill(int id) {
+    /// By the foe's hand, unless another is named.
+    static MsgStream Kill(int id, int by = FOE, float damage = 100) {
         MsgStream msg = Command(Type::send_take_damage);
-        return std::move(msg.WriteByte(1).WriteInt16(id).WriteInt16(FOE).WriteFloat(100).WriteInt16(0));
+        return std::move(msg.WriteByte(1).WriteInt16(id).WriteInt16(by).WriteFloat(damage).WriteInt16(0));
     }
     static MsgStream HealthResupply() {
         return std::move(Command(Type::sync_sceneobject).WriteByte(3).WriteInt16(1).WriteByte(1).WriteInt16(100));
@@ -109,8 +109,7 @@ TEST_F(RoomWaitThreads, APlayerRevivedByAResupplyGivesUpThatLifeWithKAndTheRoomB
     report.Byte();
     EXPECT_EQ(report.Float(), 200);
 
-    MsgStream death = Command(Type::send_take_damage);
-    Deliver(std::move(death.WriteByte(1).WriteInt16(ME).WriteInt16(ME).WriteFloat(200).WriteInt16(0)));
+    Deliver(Kill(ME, ME, 200));
     RunFrames();
     ASSERT_TRUE(Me().dead);
     RunSeconds(6);
