@@ -154,6 +154,15 @@ TEST_F(Drawing, FarFormsDrawnTogetherTakeOneCallForEachLookAndStayWhereTheirBone
     EXPECT_NE(Seen({1.9f, 2.4f, 0}), blue) << "turned with its object";
     EXPECT_EQ(Graphics::LastFrame().drawCalls - empty.drawCalls, 2);
     EXPECT_EQ(Graphics::LastFrame().triangles - empty.triangles, 6);
+
+    // The next frame writes fewer into the same buffers, and nothing of the last one is left in them.
+    arms[1]->Parent()->SetActive(false);
+    EXPECT_NE(Seen({0, 3.2f, 0}), red);
+    EXPECT_EQ(Seen({-1.5f, 2, 0}), red);
+    EXPECT_EQ(Graphics::LastFrame().triangles - empty.triangles, 4);
+    arms[0]->Move({0, 1, 0});
+    EXPECT_NE(Seen({-1.5f, 2, 0}), red) << "where the arm was";
+    EXPECT_EQ(Seen({-1.5f, 3.2f, 0}), red) << "where it went";
 }
 
 TEST_F(Drawing, MovingThingsAndSceneryCastShadowsExceptAtTheLowestQuality) {

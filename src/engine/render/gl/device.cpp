@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -7,14 +8,6 @@
 
 namespace anvil {
 namespace {
-
-struct MeshVertex {
-    Vector3 position;
-    Vector3 normal;
-    Pixel color;
-    VertexTraits traits;
-    Vector2 uv;
-};
 
 void Describe(std::size_t stride, std::initializer_list<StreamBuffer::Field> fields) {
     for (const StreamBuffer::Field& field : fields) {
@@ -84,27 +77,48 @@ void Surface::Bind() const {
     glViewport(0, 0, width, height);
 }
 
+namespace {
+
+Mesh::Gpu& MadeFor(const Mesh& mesh) {
+    Mesh::Gpu& gpu = *(mesh.gpu.uploaded = std::make_shared<Mesh::Gpu>());
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    Describe(sizeof(GpuVertex), {{POSITION, 3, GL_FLOAT, offsetof(GpuVertex, position)},
+                                 {NORMAL, 3, GL_FLOAT, offsetof(GpuVertex, normal)},
+                                 {COLOR, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},
+                                 {TRAITS, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, traits)},
+                                 {UV, 2, GL_FLOAT, offsetof(GpuVertex, uv)}});
+    return gpu;
+}
+
+void Fill(Mesh::Gpu& gpu, const std::vector<GpuVertex>& vertices, const std::vector<int>& triangles) {
+    gpu.hasTintableParts =
+        std::ranges::any_of(vertices, [](const GpuVertex& vertex) { return vertex.traits.tint > 0; });
+    gpu.indexCount = static_cast<int>(triangles.size());
+    glBindVertexArray(gpu.vertexArray);
+    FillBuffer(GL_ARRAY_BUFFER, gpu.vertices, vertices);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices, triangles);
+}
+
+}  // namespace
+
 const Mesh::Gpu& Uploaded(const Mesh& mesh) {
     if (mesh.gpu.uploaded && mesh.gpu.uploaded->vertexArray) return *mesh.gpu.uploaded;
-    Mesh::Gpu& gpu = *(mesh.gpu.uploaded = std::make_shared<Mesh::Gpu>());
-    std::vector<MeshVertex> vertices;
+    std::vector<GpuVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
         vertices.push_back({mesh.vertices[index], ItemOr(mesh.normals, index, Vector3::UP),
                             ItemOr(mesh.colors, index, {255, 255, 255, 255}), ItemOr(mesh.traits, index, {}),
                             ItemOr(mesh.uvs, index, {})});
-        gpu.hasTintableParts |= vertices.back().traits.tint > 0;
     }
-    gpu.indexCount = static_cast<int>(mesh.triangles.size());
-    glBindVertexArray(gpu.vertexArray);
-    FillBuffer(GL_ARRAY_BUFFER, gpu.vertices, vertices);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices, mesh.triangles);
-    Describe(sizeof(MeshVertex), {{POSITION, 3, GL_FLOAT, offsetof(MeshVertex, position)},
-                                  {NORMAL, 3, GL_FLOAT, offsetof(MeshVertex, normal)},
-                                  {COLOR, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
-                                  {TRAITS, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, traits)},
-                                  {UV, 2, GL_FLOAT, offsetof(MeshVertex, uv)}});
+    Mesh::Gpu& gpu = MadeFor(mesh);
+    Fill(gpu, vertices, mesh.triangles);
     return gpu;
+}
+
+void Upload(const Mesh& mesh, const std::vector<GpuVertex>& vertices) {
+    const bool made = mesh.gpu.uploaded && mesh.gpu.uploaded->vertexArray;
+    Fill(made ? *mesh.gpu.uploaded : MadeFor(mesh), vertices, mesh.triangles);
 }
 
 void DrawMesh(const Mesh& mesh) {

@@ -58,6 +58,15 @@ struct GpuTexture {
 /// The attribute locations that all shaders share.
 enum Attribute : GLuint { POSITION, NORMAL, COLOR, TRAITS, UV };
 
+/// A vertex as the buffers hold it.
+struct GpuVertex {
+    Vector3 position;
+    Vector3 normal;
+    Pixel color;
+    VertexTraits traits;
+    Vector2 uv;
+};
+
 struct Mesh::Gpu {
     GlName vertexArray{GlName::Kind::VertexArray};
     GlName vertices{GlName::Kind::Buffer};
@@ -68,6 +77,9 @@ struct Mesh::Gpu {
 
 /// Uploads the mesh if that is still to do.
 const Mesh::Gpu& Uploaded(const Mesh& mesh);
+/// Uploads vertices made for the mesh, whose own list of them stays empty, with its triangles, into the buffers it
+/// was given before if it was: for a mesh made anew every frame.
+void Upload(const Mesh& mesh, const std::vector<GpuVertex>& vertices);
 void DrawMesh(const Mesh& mesh);
 /// One triangle that covers all of clip space.
 const Mesh& ScreenTriangle();

@@ -10,6 +10,19 @@
 #include "engine/render/terrain.h"
 
 namespace anvil {
+
+struct MergedMesh {
+    Mesh mesh;
+    std::vector<GpuVertex> vertices;
+
+    /// Empty for the next frame, keeping the memory and the buffers.
+    void Clear() {
+        mesh.triangles.clear();
+        mesh.bounds = Bounds();
+        vertices.clear();
+    }
+};
+
 namespace {
 
 /// A renderer whose diagonal is a smaller share of its distance covers about a pixel.
@@ -96,20 +109,18 @@ int BonePlacements(const DrawItem& item, Placements& placements) {
     return count;
 }
 
-void AppendPlaced(const Mesh& mesh, const Placements& placements, int count, bool skinned, Mesh& merged) {
+void AppendPlaced(const Mesh& mesh, const Placements& placements, int count, bool skinned, MergedMesh& merged) {
     const int base = static_cast<int>(merged.vertices.size());
     for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
         const VertexTraits traits = index < mesh.traits.size() ? mesh.traits[index] : VertexTraits();
         const std::size_t bone = skinned ? traits.bone : 0;
         const Matrix4& placement = placements[bone < static_cast<std::size_t>(count) ? bone : 0];
-        merged.vertices.push_back(placement.TransformPoint(mesh.vertices[index]));
         const Vector3 normal = index < mesh.normals.size() ? mesh.normals[index] : Vector3::UP;
-        merged.normals.push_back(placement.TransformVector(normal));
-        merged.colors.push_back(index < mesh.colors.size() ? mesh.colors[index] : Pixel{255, 255, 255, 255});
-        merged.traits.push_back(traits);
-        merged.uvs.push_back(index < mesh.uvs.size() ? mesh.uvs[index] : Vector2());
+        merged.vertices.push_back({placement.TransformPoint(mesh.vertices[index]), placement.TransformVector(normal),
+                                   index < mesh.colors.size() ? mesh.colors[index] : Pixel{255, 255, 255, 255}, traits,
+                                   index < mesh.uvs.size() ? mesh.uvs[index] : Vector2()});
     }
-    for (const int index : mesh.triangles) merged.triangles.push_back(base + index);
+    for (const int index : mesh.triangles) merged.mesh.triangles.push_back(base + index);
 }
 
 /// Whether the item can be drawn in world space without its renderer: a mirrored one turns its faces inside out,
@@ -138,9 +149,9 @@ void MergeDrawnTogether(DrawList& list, MergedMeshes& store) {
         auto into = std::ranges::find_if(
             merged, [&](const DrawItem& group) { return DrawnAlike(*group.material, *item.material); });
         if (into == merged.end()) {
-            if (merged.size() == store.size()) store.push_back(std::make_unique<Mesh>());
-            *store[merged.size()] = Mesh();
-            merged.push_back({.mesh = store[merged.size()].get(), .material = item.material});
+            if (merged.size() == store.size()) store.push_back(std::make_unique<MergedMesh>());
+            store[merged.size()]->Clear();
+            merged.push_back({.mesh = &store[merged.size()]->mesh, .material = item.material});
             into = merged.end() - 1;
         }
         const int count = BonePlacements(item, placements);
@@ -150,7 +161,8 @@ void MergeDrawnTogether(DrawList& list, MergedMeshes& store) {
     });
     list.erase(kept, list.end());
     for (std::size_t index = 0; index < merged.size(); ++index) {
-        store[index]->bounds = merged[index].bounds;
+        store[index]->mesh.bounds = merged[index].bounds;
+        Upload(store[index]->mesh, store[index]->vertices);
         list.push_back(merged[index]);
     }
 }

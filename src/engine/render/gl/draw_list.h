@@ -26,8 +26,10 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
-/// The meshes that items drawn together were merged into, kept for the next list made with the same store.
-using MergedMeshes = std::vector<std::unique_ptr<Mesh>>;
+/// A mesh that items drawn together were merged into: its triangles, and its vertices as they are uploaded.
+struct MergedMesh;
+/// Kept for the next list made with the same store, with their memory and buffers.
+using MergedMeshes = std::vector<std::unique_ptr<MergedMesh>>;
 
 /// Replaces the items whose mesh is `drawnTogether` by one item in world space for each of their materials.
 void MergeDrawnTogether(DrawList& list, MergedMeshes& store);
